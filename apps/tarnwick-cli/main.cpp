@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("tarnwick-cli"); return 0; }

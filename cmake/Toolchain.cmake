@@ -1,0 +1,33 @@
+# Compiler settings shared by every target of the project.
+add_library(tarnwick_options INTERFACE)
+
+if(MSVC)
+  target_compile_options(tarnwick_options INTERFACE /W4)
+else()
+  target_compile_options(tarnwick_options INTERFACE -Wall -Wextra -Wpedantic)
+  if(TARNWICK_WERROR)
+    target_compile_options(tarnwick_options INTERFACE -Werror)
+  endif()
+endif()
+
+if(TARNWICK_SANITIZE)
+  target_compile_options(tarnwick_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tarnwick_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(EMSCRIPTEN)
+  # Exceptions in WebAssembly need the native wasm exception handling at compile and link time,
+  # in every object of a program (third-party code included), so these options are global.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+endif()
+
+# Options for executables that run under node (the web build's tests and tools).
+function(tarnwick_node_executable target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE
+      -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
+      -sTOTAL_STACK=4194304)
+  endif()
+endfunction()

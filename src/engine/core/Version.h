@@ -1,0 +1,2 @@
+#pragma once
+namespace Tarnwick::Engine { inline constexpr const char* kEngineName = "Tarnwick"; }
