@@ -1,2 +1,0 @@
-#pragma once
-namespace Tarnwick::Engine { inline constexpr const char* kEngineName = "Tarnwick"; }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/reflection/TypeInfo.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Tarnwick::Engine {
+
+template <class T>
+class TypeBuilder;
+
+// Every serialisable class registers here: its name, base, factory, fields, the methods data may
+// call, and its editor hooks. Content loading, bindable callback entries and name-based lookups
+// all go through it, so only registered members are reachable by name.
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+
+    // Registers an engine Object type `T` deriving from the registered `Base` (use Object itself
+    // for a root). Registering the same type again returns a builder over the existing entry that
+    // adds nothing twice.
+    template <class T, class Base>
+    TypeBuilder<T> RegisterObject(std::string name);
+
+    // Registers a plain value type embedded by value.
+    template <class T>
+    TypeBuilder<T> RegisterRecord(std::string name);
+
+    // Registers an enumeration with its named values.
+    template <class E>
+    void RegisterEnum(std::string name, std::vector<std::pair<std::string, long long>> values);
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Find() const
+    {
+        return Find(std::type_index(typeid(T)));
+    }
+
+    // The registered type of an object's dynamic class, or of its closest registered base.
+    const TypeInfo& OfObject(const Object& object) const;
+
+    // The registered name of a C++ type, or its compiler name when it is not registered.
+    std::string NameOf(std::type_index type) const;
+
+    bool IsRegistered(std::type_index type) const { return Find(type) != nullptr; }
+
+private:
+    TypeRegistry();
+    TypeInfo& Add(std::string name, std::type_index type, TypeKind kind, const TypeInfo* base, bool& added);
+
+    std::vector<std::unique_ptr<TypeInfo>> _types;
+    std::map<std::string, TypeInfo*, std::less<>> _byName;
+    std::unordered_map<std::type_index, TypeInfo*> _byType;
+    mutable std::unordered_map<std::type_index, const TypeInfo*> _dynamicCache;
+};
+
+} // namespace Tarnwick::Engine
+
+#include "engine/reflection/TypeBuilder.h"
+
+namespace Tarnwick::Engine {
+
+template <class T, class Base>
+TypeBuilder<T> TypeRegistry::RegisterObject(std::string name)
+{
+    static_assert(std::is_base_of_v<Object, T>, "RegisterObject takes engine Object types");
+    static_assert(std::is_base_of_v<Base, T>, "the base must be a base of the type");
+    const TypeInfo* base = std::is_same_v<T, Object> ? nullptr : Find<Base>();
+    if (!std::is_same_v<T, Object> && base == nullptr) {
+        throw std::logic_error("register the base of " + name + " first");
+    }
+    bool added = false;
+    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Object, base, added);
+    if (added) {
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            info._factory = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+        }
+        info._fromObject = [](Object* object) -> void* { return static_cast<void*>(static_cast<T*>(object)); };
+        info._isInstance = [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
+    }
+    return TypeBuilder<T>(info, added);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::RegisterRecord(std::string name)
+{
+    bool added = false;
+    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Record, nullptr, added);
+    return TypeBuilder<T>(info, added);
+}
+
+template <class E>
+void TypeRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::string, long long>> values)
+{
+    static_assert(std::is_enum_v<E>, "RegisterEnum takes enumerations");
+    bool added = false;
+    TypeInfo& info = Add(std::move(name), typeid(E), TypeKind::Enum, nullptr, added);
+    if (added) {
+        info._enumValues = std::move(values);
+    }
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,333 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/ContentReader.h"
+#include "engine/reflection/RecordCodec.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Tarnwick::Engine {
+
+// How a field type is read from content, written back, and copied when a tree is cloned.
+//
+// Built in: bool, the integer and floating types, std::string, glm vectors and quaternions (JSON
+// arrays), enumerations (by registered name or number), Ref<U> (a reference), std::vector<E> and
+// std::array<E, N> (JSON arrays). A class with the members
+//     void ReadContent(const nlohmann::json&, ContentReader&);
+//     nlohmann::json WriteContent(ContentWriter&) const;
+//     void CopyContent(const Self& source, const CloneMap&);
+// reads and writes itself. Any other type is a registered record, read field by field.
+template <class T, class Enable = void>
+struct ValueCodec;
+
+namespace Detail {
+template <class T, class = void>
+struct HasContentMembers : std::false_type {};
+template <class T>
+struct HasContentMembers<T, std::void_t<decltype(std::declval<T&>().ReadContent(std::declval<const nlohmann::json&>(),
+                                                                                 std::declval<ContentReader&>())),
+                                        decltype(std::declval<const T&>().WriteContent(std::declval<ContentWriter&>())),
+                                        decltype(std::declval<T&>().CopyContent(std::declval<const T&>(),
+                                                                                std::declval<const CloneMap&>()))>>
+    : std::true_type {};
+
+inline const char* JsonKind(const nlohmann::json& json)
+{
+    return json.type_name();
+}
+
+// Class types with a built-in codec (never read as registered records).
+template <class T>
+struct HasBuiltInCodec : std::false_type {};
+template <class U>
+struct HasBuiltInCodec<Ref<U>> : std::true_type {};
+template <class E>
+struct HasBuiltInCodec<std::vector<E>> : std::true_type {};
+template <class E, std::size_t N>
+struct HasBuiltInCodec<std::array<E, N>> : std::true_type {};
+template <>
+struct HasBuiltInCodec<std::string> : std::true_type {};
+template <>
+struct HasBuiltInCodec<glm::vec2> : std::true_type {};
+template <>
+struct HasBuiltInCodec<glm::vec3> : std::true_type {};
+template <>
+struct HasBuiltInCodec<glm::vec4> : std::true_type {};
+template <>
+struct HasBuiltInCodec<glm::quat> : std::true_type {};
+} // namespace Detail
+
+template <>
+struct ValueCodec<bool> {
+    static void Read(bool& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_boolean()) {
+            reader.Fail(std::string("expected true or false, found ") + Detail::JsonKind(json));
+        }
+        out = json.get<bool>();
+    }
+    static nlohmann::json Write(const bool& value, ContentWriter&) { return value; }
+    static void Copy(bool& destination, const bool& source, const CloneMap&) { destination = source; }
+};
+
+template <class T>
+struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(T& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        long double number = 0;
+        if (json.is_number_unsigned()) {
+            number = static_cast<long double>(json.get<std::uint64_t>());
+        } else if (json.is_number_integer()) {
+            number = static_cast<long double>(json.get<std::int64_t>());
+        } else if (json.is_number_float() && std::floor(json.get<double>()) == json.get<double>()) {
+            number = static_cast<long double>(json.get<double>());
+        } else {
+            reader.Fail("expected a whole number, found " + (json.is_number() ? json.dump() : std::string(Detail::JsonKind(json))));
+        }
+        if (number < static_cast<long double>(std::numeric_limits<T>::min()) ||
+            number > static_cast<long double>(std::numeric_limits<T>::max())) {
+            reader.Fail("the number " + json.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
+                        " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
+        }
+        out = static_cast<T>(number);
+    }
+    static nlohmann::json Write(const T& value, ContentWriter&) { return value; }
+    static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
+};
+
+template <class T>
+struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(T& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_number()) {
+            reader.Fail(std::string("expected a number, found ") + Detail::JsonKind(json));
+        }
+        out = json.get<T>();
+    }
+    static nlohmann::json Write(const T& value, ContentWriter&) { return value; }
+    static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
+};
+
+template <>
+struct ValueCodec<std::string> {
+    static void Read(std::string& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_string()) {
+            reader.Fail(std::string("expected a text, found ") + Detail::JsonKind(json));
+        }
+        out = json.get<std::string>();
+    }
+    static nlohmann::json Write(const std::string& value, ContentWriter&) { return value; }
+    static void Copy(std::string& destination, const std::string& source, const CloneMap&) { destination = source; }
+};
+
+namespace Detail {
+template <class V, int N>
+struct FloatArrayCodec {
+    static void Read(V& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_array() || json.size() != static_cast<std::size_t>(N)) {
+            reader.Fail("expected an array of " + std::to_string(N) + " numbers, found " + json.dump());
+        }
+        for (int i = 0; i < N; ++i) {
+            if (!json[static_cast<std::size_t>(i)].is_number()) {
+                ContentReader::Scope scope(reader, static_cast<std::size_t>(i));
+                reader.Fail(std::string("expected a number, found ") + JsonKind(json[static_cast<std::size_t>(i)]));
+            }
+            out[i] = json[static_cast<std::size_t>(i)].template get<float>();
+        }
+    }
+    static nlohmann::json Write(const V& value, ContentWriter&)
+    {
+        nlohmann::json array = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) {
+            array.push_back(value[i]);
+        }
+        return array;
+    }
+    static void Copy(V& destination, const V& source, const CloneMap&) { destination = source; }
+};
+} // namespace Detail
+
+template <>
+struct ValueCodec<glm::vec2> : Detail::FloatArrayCodec<glm::vec2, 2> {};
+template <>
+struct ValueCodec<glm::vec3> : Detail::FloatArrayCodec<glm::vec3, 3> {};
+template <>
+struct ValueCodec<glm::vec4> : Detail::FloatArrayCodec<glm::vec4, 4> {};
+
+// Quaternions are written as [x, y, z, w].
+template <>
+struct ValueCodec<glm::quat> {
+    static void Read(glm::quat& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        glm::vec4 xyzw(0.0f);
+        Detail::FloatArrayCodec<glm::vec4, 4>::Read(xyzw, json, reader);
+        out = glm::quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
+    }
+    static nlohmann::json Write(const glm::quat& value, ContentWriter&)
+    {
+        return nlohmann::json::array({value.x, value.y, value.z, value.w});
+    }
+    static void Copy(glm::quat& destination, const glm::quat& source, const CloneMap&) { destination = source; }
+};
+
+template <class E>
+struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(E& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        out = static_cast<E>(RecordCodec::ReadEnum(typeid(E), json, reader));
+    }
+    static nlohmann::json Write(const E& value, ContentWriter&)
+    {
+        return RecordCodec::WriteEnum(typeid(E), static_cast<long long>(value));
+    }
+    static void Copy(E& destination, const E& source, const CloneMap&) { destination = source; }
+};
+
+template <class U>
+struct ValueCodec<Ref<U>> {
+    static void Read(Ref<U>& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        out.Reset();
+        Ref<U>* target = &out;
+        reader.ReadReference(json, RecordCodec::NameOf(typeid(U)), [target](const std::shared_ptr<Object>& object) {
+            U* cast = dynamic_cast<U*>(object.get());
+            if (cast == nullptr) {
+                return false;
+            }
+            *target = Ref<U>(cast);
+            return true;
+        });
+    }
+    static nlohmann::json Write(const Ref<U>& value, ContentWriter& writer)
+    {
+        U* target = value.Get();
+        const Object* object = nullptr;
+        if constexpr (std::is_base_of_v<Object, U>) {
+            object = target;
+        } else if constexpr (std::is_polymorphic_v<U>) {
+            object = dynamic_cast<const Object*>(target);
+        }
+        return writer.WriteReference(object);
+    }
+    static void Copy(Ref<U>& destination, const Ref<U>& source, const CloneMap& map)
+    {
+        destination = source;
+        U* target = source.Get();
+        const Object* object = nullptr;
+        if constexpr (std::is_base_of_v<Object, U>) {
+            object = target;
+        } else if constexpr (std::is_polymorphic_v<U>) {
+            object = dynamic_cast<const Object*>(target);
+        }
+        if (object == nullptr) {
+            return;
+        }
+        if (std::shared_ptr<Object> copy = map.CopyOf(object)) {
+            destination = Ref<U>(dynamic_cast<U*>(copy.get()));
+        }
+    }
+};
+
+template <class E>
+struct ValueCodec<std::vector<E>> {
+    static void Read(std::vector<E>& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_array()) {
+            reader.Fail(std::string("expected an array, found ") + Detail::JsonKind(json));
+        }
+        out.clear();
+        out.resize(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            ContentReader::Scope scope(reader, i);
+            ValueCodec<E>::Read(out[i], json[i], reader);
+        }
+    }
+    static nlohmann::json Write(const std::vector<E>& value, ContentWriter& writer)
+    {
+        nlohmann::json array = nlohmann::json::array();
+        for (const E& element : value) {
+            array.push_back(ValueCodec<E>::Write(element, writer));
+        }
+        return array;
+    }
+    static void Copy(std::vector<E>& destination, const std::vector<E>& source, const CloneMap& map)
+    {
+        destination.clear();
+        destination.resize(source.size());
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            ValueCodec<E>::Copy(destination[i], source[i], map);
+        }
+    }
+};
+
+template <class E, std::size_t N>
+struct ValueCodec<std::array<E, N>> {
+    static void Read(std::array<E, N>& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        if (!json.is_array() || json.size() != N) {
+            reader.Fail("expected an array of " + std::to_string(N) + " values, found " + std::string(Detail::JsonKind(json)));
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            ContentReader::Scope scope(reader, i);
+            ValueCodec<E>::Read(out[i], json[i], reader);
+        }
+    }
+    static nlohmann::json Write(const std::array<E, N>& value, ContentWriter& writer)
+    {
+        nlohmann::json array = nlohmann::json::array();
+        for (const E& element : value) {
+            array.push_back(ValueCodec<E>::Write(element, writer));
+        }
+        return array;
+    }
+    static void Copy(std::array<E, N>& destination, const std::array<E, N>& source, const CloneMap& map)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            ValueCodec<E>::Copy(destination[i], source[i], map);
+        }
+    }
+};
+
+// A class that reads and writes itself.
+template <class T>
+struct ValueCodec<T, std::enable_if_t<Detail::HasContentMembers<T>::value && !Detail::HasBuiltInCodec<T>::value>> {
+    static void Read(T& out, const nlohmann::json& json, ContentReader& reader) { out.ReadContent(json, reader); }
+    static nlohmann::json Write(const T& value, ContentWriter& writer) { return value.WriteContent(writer); }
+    static void Copy(T& destination, const T& source, const CloneMap& map) { destination.CopyContent(source, map); }
+};
+
+// A registered record: read and written field by field.
+template <class T>
+struct ValueCodec<T, std::enable_if_t<std::is_class_v<T> && !Detail::HasContentMembers<T>::value &&
+                                      !Detail::HasBuiltInCodec<T>::value>> {
+    static void Read(T& out, const nlohmann::json& json, ContentReader& reader)
+    {
+        RecordCodec::Read(typeid(T), &out, json, reader);
+    }
+    static nlohmann::json Write(const T& value, ContentWriter& writer)
+    {
+        return RecordCodec::Write(typeid(T), &value, writer);
+    }
+    static void Copy(T& destination, const T& source, const CloneMap& map)
+    {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            destination = source;
+        }
+        RecordCodec::Copy(typeid(T), &destination, &source, map);
+    }
+};
+
+} // namespace Tarnwick::Engine

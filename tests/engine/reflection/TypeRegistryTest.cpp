@@ -1,0 +1,186 @@
+#include "engine/reflection/TypeRegistry.h"
+
+#include "engine/core/Ref.h"
+#include "engine/reflection/ContentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Tarnwick::Engine {
+namespace {
+
+enum class Shade { Light = 0, Dark = 1 };
+
+struct Pair {
+    int first = 0;
+    std::string second;
+};
+
+class Holder : public Object {
+public:
+    int count = 0;
+    float ratio = 0.5f;
+    Shade shade = Shade::Light;
+    Pair pair;
+    std::vector<int> numbers;
+    Ref<Holder> other;
+    int calls = 0;
+
+    void Bump() { ++calls; }
+    void Add(int amount) { count += amount; }
+    int Twice() const { return count * 2; }
+};
+
+class DerivedHolder : public Holder {
+public:
+    std::string label;
+};
+
+class Unregistered : public DerivedHolder {};
+
+void RegisterTestTypes()
+{
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.RegisterEnum<Shade>("TestShade", {{"Light", 0}, {"Dark", 1}});
+    registry.RegisterRecord<Pair>("TestPair").Field("first", &Pair::first).Field("second", &Pair::second);
+    registry.RegisterObject<Holder, Object>("TestHolder")
+        .Field("count", &Holder::count)
+        .Field("ratio", &Holder::ratio)
+        .Field("shade", &Holder::shade)
+        .Field("pair", &Holder::pair)
+        .Field("numbers", &Holder::numbers)
+        .Field("other", &Holder::other)
+        .Method("Bump", &Holder::Bump)
+        .Method("Add", &Holder::Add)
+        .Method("Twice", &Holder::Twice);
+    registry.RegisterObject<DerivedHolder, Holder>("TestDerivedHolder").Field("label", &DerivedHolder::label);
+}
+
+// Resolves "$ref" names from a map; enough to read fields outside an asset database.
+class MapReader : public ContentReader {
+public:
+    MapReader() : ContentReader("test.json") {}
+    std::map<std::string, std::shared_ptr<Object>> targets;
+    std::vector<std::function<void()>> deferred;
+
+    void ReadReference(const nlohmann::json& json, const std::string& expected,
+                       std::function<bool(const std::shared_ptr<Object>&)> assign) override
+    {
+        if (json.is_null()) {
+            return;
+        }
+        auto target = targets.at(json.at("$ref").get<std::string>());
+        if (!assign(target)) {
+            Fail("not a " + expected);
+        }
+    }
+    void AfterResolve(std::function<void()> check) override { deferred.push_back(std::move(check)); }
+};
+
+void ReadFields(const TypeInfo& type, Object& object, const nlohmann::json& json, ContentReader& reader)
+{
+    for (const auto& [key, value] : json.items()) {
+        ContentReader::Scope scope(reader, key);
+        const FieldInfo* field = type.FindField(key);
+        ASSERT_NE(field, nullptr) << key;
+        field->Read(type.InstanceOf(object), value, reader);
+    }
+}
+
+class TypeRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterTestTypes(); }
+};
+
+TEST_F(TypeRegistryTest, ReadsEveryKindOfFieldThroughTheLineage)
+{
+    auto holder = std::make_shared<DerivedHolder>();
+    auto target = std::make_shared<Holder>();
+    MapReader reader;
+    reader.targets["t"] = target;
+    const TypeInfo& type = holder->GetTypeInfo();
+    ASSERT_EQ(type.Name(), "TestDerivedHolder");
+    ReadFields(type, *holder,
+               nlohmann::json::parse(R"({"count": 3, "ratio": 2, "shade": "Dark", "pair": {"first": 7, "second": "x"},
+                                         "numbers": [1, 2], "other": {"$ref": "t"}, "label": "hi"})"),
+               reader);
+    EXPECT_EQ(holder->count, 3);
+    EXPECT_FLOAT_EQ(holder->ratio, 2.0f);
+    EXPECT_EQ(holder->shade, Shade::Dark);
+    EXPECT_EQ(holder->pair.first, 7);
+    EXPECT_EQ(holder->pair.second, "x");
+    EXPECT_EQ(holder->numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(holder->other.Get(), target.get());
+    EXPECT_EQ(holder->label, "hi");
+}
+
+TEST_F(TypeRegistryTest, WrongValuesFailWithTheirPath)
+{
+    struct Case {
+        const char* json;
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"count": "three"})", "/count", "expected a whole number"},
+        {R"({"count": 1.5})", "/count", "expected a whole number"},
+        {R"({"ratio": true})", "/ratio", "expected a number"},
+        {R"({"shade": "Grey"})", "/shade", "is not a value of TestShade"},
+        {R"({"shade": 5})", "/shade", "is not a value of TestShade"},
+        {R"({"pair": {"third": 1}})", "/pair/third", "unknown field \"third\" of TestPair"},
+        {R"({"numbers": [1, "x"]})", "/numbers/1", "expected a whole number"},
+        {R"({"count": 99999999999})", "/count", "out of range"},
+    };
+    for (const Case& c : cases) {
+        auto holder = std::make_shared<Holder>();
+        MapReader reader;
+        try {
+            ReadFields(holder->GetTypeInfo(), *holder, nlohmann::json::parse(c.json), reader);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), "test.json");
+            EXPECT_EQ(error.JsonPath(), c.path) << c.json;
+            EXPECT_NE(error.Message().find(c.fragment), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(TypeRegistryTest, MethodsAreCalledByNameWithConvertedArguments)
+{
+    auto holder = std::make_shared<DerivedHolder>();
+    const TypeInfo& type = holder->GetTypeInfo();
+    void* instance = type.InstanceOf(*holder);
+    type.FindMethod("Bump")->Invoke(instance);
+    type.FindMethod("Add")->Invoke(instance, Value::Of(4.0));
+    Value twice = type.FindMethod("Twice")->Invoke(instance);
+    EXPECT_EQ(holder->calls, 1);
+    EXPECT_EQ(holder->count, 4);
+    ASSERT_NE(twice.TryGet<int>(), nullptr);
+    EXPECT_EQ(*twice.TryGet<int>(), 8);
+    EXPECT_THROW(type.FindMethod("Add")->Invoke(instance, Value::Of(std::string("x"))), std::invalid_argument);
+    EXPECT_EQ(type.FindMethod("Missing"), nullptr);
+}
+
+TEST_F(TypeRegistryTest, UnregisteredClassesUseTheirClosestRegisteredBase)
+{
+    Unregistered object;
+    EXPECT_EQ(object.GetTypeInfo().Name(), "TestDerivedHolder");
+    EXPECT_TRUE(object.GetTypeInfo().IsA(*TypeRegistry::Instance().Find("TestHolder")));
+    EXPECT_FALSE(TypeRegistry::Instance().Find("TestHolder")->IsA(object.GetTypeInfo()));
+}
+
+TEST_F(TypeRegistryTest, FieldsAreReadAndSetByName)
+{
+    auto holder = std::make_shared<Holder>();
+    holder->count = 5;
+    const FieldInfo* field = holder->GetTypeInfo().FindField("count");
+    Value value = field->Get(holder->GetTypeInfo().InstanceOf(*holder));
+    EXPECT_EQ(*value.TryGet<int>(), 5);
+    EXPECT_TRUE(field->Set(holder->GetTypeInfo().InstanceOf(*holder), Value::Of(9LL)));
+    EXPECT_EQ(holder->count, 9);
+    EXPECT_FALSE(field->Set(holder->GetTypeInfo().InstanceOf(*holder), Value::Of(std::string("no"))));
+}
+
+} // namespace
+} // namespace Tarnwick::Engine
