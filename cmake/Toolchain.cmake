@@ -21,6 +21,9 @@ if(EMSCRIPTEN)
   # in every object of a program (third-party code included), so these options are global.
   add_compile_options(-fwasm-exceptions)
   add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+  # emscripten's JavaScript optimizer, run at link time, needs node to find Debian's `acorn` module.
+  # Setting it on the link command itself makes every way of building work, not just the presets.
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 endif()
 
 # Options for executables that run under node (the web build's tests and tools).

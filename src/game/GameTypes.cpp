@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 
+
 namespace Tarnwick::Game {
 
 void RegisterGameTypes()

@@ -1,0 +1,340 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/ComponentLifecycle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace Tarnwick::Engine {
+
+namespace {
+bool SameDynamicType(const Component& a, const Component& b)
+{
+    return typeid(a) == typeid(b);
+}
+
+class TreeCloneMap final : public CloneMap {
+public:
+    std::shared_ptr<Object> CopyOf(const Object* original) const override
+    {
+        auto found = copies.find(original);
+        return found == copies.end() ? nullptr : found->second;
+    }
+    std::unordered_map<const Object*, std::shared_ptr<Object>> copies;
+};
+
+void CopyFields(const Object& source, Object& destination, const CloneMap& map)
+{
+    const TypeInfo& type = source.GetTypeInfo();
+    for (const TypeInfo* lineage : type.Lineage()) {
+        for (const FieldInfo& field : lineage->OwnFields()) {
+            field.Copy(lineage->InstanceOf(destination), lineage->InstanceOf(source), map);
+        }
+    }
+}
+} // namespace
+
+Scene::Scene(std::string name, Mode mode) : _name(std::move(name)), _mode(mode) {}
+
+Scene::~Scene()
+{
+    if (!_unloaded) {
+        Unload();
+    }
+}
+
+SceneObject& Scene::CreateObject(std::string name)
+{
+    auto object = std::make_shared<SceneObject>();
+    object->SetName(std::move(name));
+    return AddObject(std::move(object));
+}
+
+SceneObject& Scene::AddObject(std::shared_ptr<SceneObject> object)
+{
+    if (_unloaded) {
+        throw std::logic_error("cannot add objects to the unloaded scene " + _name);
+    }
+    object->_scene = this;
+    _objects.push_back(object);
+    auto transform = std::make_shared<Transform>();
+    object->_transform = transform.get();
+    object->AddComponentInstance(std::move(transform));
+    return *object;
+}
+
+std::vector<SceneObject*> Scene::RootObjects() const
+{
+    std::vector<SceneObject*> roots;
+    for (const auto& object : _objects) {
+        if (!object->IsDestroyed() && object->GetTransform().GetParent() == nullptr) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+SceneObject* Scene::FindObject(const std::string& name) const
+{
+    for (const auto& object : _objects) {
+        if (!object->IsDestroyed() && object->GetName() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::RegisterComponent(Component& component)
+{
+    _components.push_back(&component);
+    _pendingStart.push_back(&component);
+}
+
+void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const
+{
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children()) {
+        CollectSubtree(child->GetSceneObject(), out);
+    }
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, Transform* parent)
+{
+    if (original.IsDestroyed()) {
+        throw std::invalid_argument("cannot clone the destroyed object " + original.GetName());
+    }
+    std::vector<SceneObject*> sources;
+    CollectSubtree(const_cast<SceneObject&>(original), sources);
+
+    // First every object and component, so that references anywhere in the tree can be remapped.
+    TreeCloneMap map;
+    std::vector<std::pair<const Component*, Component*>> componentPairs;
+    SceneObject* rootCopy = nullptr;
+    for (SceneObject* source : sources) {
+        auto copy = std::make_shared<SceneObject>();
+        copy->SetName(source->GetName());
+        copy->_activeSelf = source->_activeSelf;
+        copy->_scene = this;
+        map.copies.emplace(source, copy);
+        for (const auto& component : source->Components()) {
+            if (component->IsDestroyed()) {
+                continue;
+            }
+            std::shared_ptr<Component> componentCopy;
+            if (dynamic_cast<const Transform*>(component.get()) != nullptr) {
+                auto transform = std::make_shared<Transform>();
+                copy->_transform = transform.get();
+                componentCopy = transform;
+            } else {
+                const TypeInfo& type = component->GetTypeInfo();
+                componentCopy = std::dynamic_pointer_cast<Component>(type.Create());
+                const Component& original = *component;
+                if (!componentCopy || !SameDynamicType(*componentCopy, original)) {
+                    throw std::logic_error("the component type " + std::string(typeid(original).name()) +
+                                           " is not registered with a factory, so it cannot be cloned");
+                }
+            }
+            componentCopy->_sceneObject = copy.get();
+            componentCopy->_enabled = component->_enabled;
+            copy->_components.push_back(componentCopy);
+            map.copies.emplace(component.get(), componentCopy);
+            componentPairs.emplace_back(component.get(), componentCopy.get());
+        }
+        _objects.push_back(copy);
+        if (rootCopy == nullptr) {
+            rootCopy = copy.get();
+        }
+    }
+    // The hierarchy, in the original's child order.
+    for (SceneObject* source : sources) {
+        auto* copy = static_cast<SceneObject*>(map.CopyOf(source).get());
+        for (Transform* child : source->GetTransform().Children()) {
+            auto* childCopy = static_cast<SceneObject*>(map.CopyOf(&child->GetSceneObject()).get());
+            childCopy->_transform->_parent = copy->_transform;
+            copy->_transform->_children.push_back(childCopy->_transform);
+        }
+    }
+    for (const auto& [source, copy] : componentPairs) {
+        CopyFields(*source, *copy, map);
+    }
+    if (parent != nullptr) {
+        rootCopy->GetTransform().SetParent(parent, false);
+    }
+    ActivateSubtree(*rootCopy);
+    return *rootCopy;
+}
+
+void Scene::ActivateSubtree(SceneObject& root)
+{
+    if (!IsRunning()) {
+        return;
+    }
+    root.RefreshActivation();
+}
+
+void Scene::Destroy(Object& target)
+{
+    if (target.IsDestroyed()) {
+        return;
+    }
+    if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+        if (object->_destroyQueued) {
+            return;
+        }
+        object->_destroyQueued = true;
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (component->_destroyQueued || dynamic_cast<Transform*>(component) != nullptr) {
+            return;
+        }
+        component->_destroyQueued = true;
+    } else {
+        throw std::invalid_argument("a scene destroys only its scene objects and components");
+    }
+    _pendingDestroy.emplace_back(&target);
+}
+
+void Scene::DestroyImmediate(Object& target)
+{
+    if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+        DestroyNow(*object);
+    } else if (auto* component = dynamic_cast<Component*>(&target)) {
+        DestroyNow(*component);
+    }
+    CompactComponents();
+}
+
+void Scene::DestroyNow(SceneObject& object)
+{
+    if (object.IsDestroyed()) {
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    object.GetTransform().DetachFromParent();
+    for (SceneObject* member : subtree) {
+        std::vector<std::shared_ptr<Component>> components = member->_components;
+        for (const auto& component : components) {
+            ComponentLifecycle::TearDown(*component);
+        }
+        ObjectLifetime::MarkDestroyed(*member);
+    }
+    _componentsDirty = true;
+}
+
+void Scene::DestroyNow(Component& component)
+{
+    if (component.IsDestroyed() || dynamic_cast<Transform*>(&component) != nullptr) {
+        return;
+    }
+    ComponentLifecycle::TearDown(component);
+    _componentsDirty = true;
+}
+
+void Scene::CompactComponents()
+{
+    if (!_componentsDirty) {
+        return;
+    }
+    _componentsDirty = false;
+    auto destroyed = [](const Component* component) { return component->IsDestroyed(); };
+    _components.erase(std::remove_if(_components.begin(), _components.end(), destroyed), _components.end());
+    _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), destroyed), _pendingStart.end());
+    // Only now may the destroyed objects and components be freed: nothing above points at them.
+    for (const auto& object : _objects) {
+        auto& components = object->_components;
+        components.erase(std::remove_if(components.begin(), components.end(),
+                                        [&](const std::shared_ptr<Component>& component) {
+                                            return component->IsDestroyed() && !object->IsDestroyed();
+                                        }),
+                         components.end());
+    }
+    _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
+                                  [](const std::shared_ptr<SceneObject>& object) { return object->IsDestroyed(); }),
+                   _objects.end());
+}
+
+void Scene::RunStarts()
+{
+    if (!IsRunning() || _pendingStart.empty()) {
+        return;
+    }
+    std::vector<Component*> pending;
+    pending.swap(_pendingStart);
+    for (Component* component : pending) {
+        if (component->IsDestroyed() || component->_started) {
+            continue;
+        }
+        if (component->IsActiveAndEnabled()) {
+            ComponentLifecycle::CallStart(*component);
+        } else {
+            _pendingStart.push_back(component);
+        }
+    }
+}
+
+void Scene::RunUpdates()
+{
+    if (!IsRunning()) {
+        return;
+    }
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        ComponentLifecycle::CallUpdate(*_components[i]);
+    }
+}
+
+void Scene::RunLateUpdates()
+{
+    if (!IsRunning()) {
+        return;
+    }
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+        ComponentLifecycle::CallLateUpdate(*_components[i]);
+    }
+}
+
+void Scene::FlushDestroyed()
+{
+    // A destroy asked from inside OnDestroy is carried out in the same flush.
+    while (!_pendingDestroy.empty()) {
+        std::vector<Ref<Object>> pending;
+        pending.swap(_pendingDestroy);
+        for (const Ref<Object>& target : pending) {
+            Object* object = target.Get();
+            if (object == nullptr) {
+                continue;
+            }
+            if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+                DestroyNow(*sceneObject);
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                DestroyNow(*component);
+            }
+        }
+    }
+    CompactComponents();
+}
+
+void Scene::Unload()
+{
+    if (_unloaded) {
+        return;
+    }
+    for (SceneObject* root : RootObjects()) {
+        DestroyNow(*root);
+    }
+    for (const auto& object : _objects) {
+        ObjectLifetime::MarkDestroyed(*object);
+    }
+    _unloaded = true;
+    _pendingDestroy.clear();
+    _pendingStart.clear();
+    _components.clear();
+    _objects.clear();
+}
+
+} // namespace Tarnwick::Engine
