@@ -1,0 +1,295 @@
+#include "engine/storage/FileKeyValueStore.h"
+
+#include "engine/storage/AtomicFileWriter.h"
+#include "engine/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace Tarnwick::Engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kGoodFile = R"({"version": 1, "values": {"LEVEL": {"int": 3}, "name": {"string": "Ann"}}})";
+
+class FileKeyValueStoreTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder / "progress.json";
+
+    void ExpectGoodFileLoaded(const FileKeyValueStore& store) const
+    {
+        EXPECT_EQ(store.LastLoadError(), "");
+        EXPECT_EQ(store.GetInt("LEVEL", 0), 3);
+        EXPECT_EQ(store.GetString("name", ""), "Ann");
+    }
+};
+
+TEST_F(FileKeyValueStoreTest, MissingFileIsAnEmptyStoreWithoutError)
+{
+    FileKeyValueStore store(path);
+    EXPECT_EQ(store.LastLoadError(), "");
+    EXPECT_FALSE(store.HasKey("LEVEL"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing to save, so no file";
+}
+
+TEST_F(FileKeyValueStoreTest, EveryKindRoundTripsThroughTheFile)
+{
+    struct FloatCase {
+        const char* key;
+        float value;
+    };
+    const FloatCase floats[] = {
+        {"tenth", 0.1f},
+        {"negative zero", -0.0f},
+        {"smallest", std::numeric_limits<float>::denorm_min()},
+        {"largest", std::numeric_limits<float>::max()},
+        {"lowest", std::numeric_limits<float>::lowest()},
+        {"infinity", std::numeric_limits<float>::infinity()},
+        {"negative infinity", -std::numeric_limits<float>::infinity()},
+        {"not a number", std::numeric_limits<float>::quiet_NaN()},
+    };
+    const std::string nulInside("a\0b", 3);
+    {
+        FileKeyValueStore store(path);
+        store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+        store.SetInt("zero", 0);
+        for (const FloatCase& c : floats) {
+            store.SetFloat(c.key, c.value);
+        }
+        store.SetString("empty", "");
+        store.SetString("unicode", "Ünïcødé ✓ 漢字");
+        store.SetString("escapes", "quote \" backslash \\ newline \n tab \t");
+        store.SetString("nul", nulInside);
+        store.SetString("pointer/like~key", "slash and tilde");
+        ASSERT_TRUE(store.Save()) << store.LastSaveError();
+    }
+    FileKeyValueStore store(path);
+    ASSERT_EQ(store.LastLoadError(), "");
+    EXPECT_EQ(store.GetInt("max", 0), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.GetInt("min", 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetInt("zero", -1), 0);
+    for (const FloatCase& c : floats) {
+        const float read = store.GetFloat(c.key, 1.0f);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(read)) << c.key;
+        } else {
+            EXPECT_EQ(read, c.value) << c.key;
+            EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.key;
+        }
+    }
+    EXPECT_EQ(store.GetString("empty", "x"), "");
+    EXPECT_EQ(store.GetString("unicode", ""), "Ünïcødé ✓ 漢字");
+    EXPECT_EQ(store.GetString("escapes", ""), "quote \" backslash \\ newline \n tab \t");
+    EXPECT_EQ(store.GetString("nul", ""), nulInside);
+    EXPECT_EQ(store.GetString("pointer/like~key", ""), "slash and tilde");
+}
+
+TEST_F(FileKeyValueStoreTest, SavingOverAnExistingFileReplacesItsContents)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    {
+        FileKeyValueStore store(path);
+        ExpectGoodFileLoaded(store);
+        store.SetInt("LEVEL", 4);
+        store.DeleteKey("name");
+        store.SetFloat("volume", 0.5f);
+        ASSERT_TRUE(store.Save()) << store.LastSaveError();
+    }
+    FileKeyValueStore store(path);
+    EXPECT_EQ(store.LastLoadError(), "");
+    EXPECT_EQ(store.GetInt("LEVEL", 0), 4);
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_EQ(store.GetFloat("volume", 0.0f), 0.5f);
+    EXPECT_FALSE(std::filesystem::exists(AtomicFileWriter::TemporaryPathFor(path)));
+}
+
+TEST_F(FileKeyValueStoreTest, SaveCreatesAMissingFolder)
+{
+    const std::filesystem::path nested = folder / "saves" / "slot 1" / "progress.json";
+    {
+        FileKeyValueStore store(nested);
+        store.SetInt("LEVEL", 2);
+        ASSERT_TRUE(store.Save()) << store.LastSaveError();
+    }
+    EXPECT_EQ(FileKeyValueStore(nested).GetInt("LEVEL", 0), 2);
+}
+
+TEST_F(FileKeyValueStoreTest, DestroyingTheStoreSavesPendingChanges)
+{
+    {
+        FileKeyValueStore store(path);
+        store.SetInt("LEVEL", 8);
+    }
+    EXPECT_EQ(FileKeyValueStore(path).GetInt("LEVEL", 0), 8);
+}
+
+// A crash after the temporary file was (partly) written but before the rename leaves both files;
+// the finished save must win and the unfinished one must not count as damage.
+TEST_F(FileKeyValueStoreTest, WriteInterruptedBeforeTheRenameLosesNothing)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
+    TemporaryFolder::WriteText(temporary, R"({"version": 1, "values": {"LEVEL": {"int": 9)");
+
+    FileKeyValueStore store(path);
+    ExpectGoodFileLoaded(store);
+    EXPECT_TRUE(store.DamagedFilePath().empty());
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << "the leftover is removed";
+    EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile) << "opening alone does not rewrite the file";
+}
+
+TEST_F(FileKeyValueStoreTest, FirstWriteInterruptedBeforeTheRenameStartsEmpty)
+{
+    const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
+    TemporaryFolder::WriteText(temporary, kGoodFile);
+
+    FileKeyValueStore store(path);
+    EXPECT_EQ(store.LastLoadError(), "");
+    EXPECT_FALSE(store.HasKey("LEVEL")) << "an unfinished save never counts";
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* contents;
+    const char* fault; // part of the load error that says what was wrong
+};
+
+const DamagedCase kDamagedCases[] = {
+    {"Empty", "", "not valid JSON"},
+    {"Truncated", R"({"version": 1, "values": {"LEVEL": {"int": 3}, "name": {"str)", "not valid JSON"},
+    {"Malformed", R"({"version": 1, "values": {"LEVEL": {"int": 3},}})", "not valid JSON"},
+    {"Binary", "\x7f" "ELF\x01\x02\xff\xfe", "not valid JSON"},
+    {"RootIsAnArray", R"([{"LEVEL": 3}])", "/: expected an object"},
+    {"ValuesMissing", R"({"version": 1})", "/values: missing"},
+    {"VersionMissing", R"({"values": {}})", "/version: missing"},
+    {"UnsupportedVersion", R"({"version": 2, "values": {}})", "/version: unsupported version 2"},
+    {"UnknownField", R"({"version": 1, "values": {}, "extra": 0})", "/extra: unknown field"},
+    {"ValuesNotAnObject", R"({"version": 1, "values": [3]})", "/values: expected an object"},
+    {"EntryWithoutKind", R"({"version": 1, "values": {"LEVEL": 3}})", "/values/LEVEL: expected an object"},
+    {"EntryWithTwoKinds", R"({"version": 1, "values": {"LEVEL": {"int": 3, "float": 3.0}}})",
+        "/values/LEVEL: expected an object with exactly one"},
+    {"UnknownKind", R"({"version": 1, "values": {"LEVEL": {"bool": true}}})", "/values/LEVEL/bool: unknown kind"},
+    {"IntAsText", R"({"version": 1, "values": {"LEVEL": {"int": "3"}}})", "/values/LEVEL/int: expected a 32-bit integer"},
+    {"IntWithFraction", R"({"version": 1, "values": {"LEVEL": {"int": 1.5}}})", "/values/LEVEL/int: expected a 32-bit integer"},
+    {"IntTooLarge", R"({"version": 1, "values": {"LEVEL": {"int": 2147483648}}})", "/values/LEVEL/int: expected a 32-bit integer"},
+    {"IntTooSmall", R"({"version": 1, "values": {"LEVEL": {"int": -2147483649}}})", "/values/LEVEL/int: expected a 32-bit integer"},
+    {"FloatAsWord", R"({"version": 1, "values": {"volume": {"float": "loud"}}})", "/values/volume/float: expected a 32-bit float"},
+    {"FloatTooLarge", R"({"version": 1, "values": {"volume": {"float": 1e39}}})", "out of range"},
+    {"HugeWholeNumber", R"({"version": 1, "values": {"LEVEL": {"int": 1e400}}})", "out of range"},
+    {"StringAsNumber", R"({"version": 1, "values": {"name": {"string": 5}}})", "/values/name/string: expected a text"},
+    {"KeyNeedingEscapes", R"({"version": 1, "values": {"a/b~c": {"int": null}}})", "/values/a~1b~0c/int: expected a 32-bit integer"},
+    {"GoodEntriesBeforeABadOne", R"({"version": 1, "values": {"LEVEL": {"int": 3}, "name": {"string": false}}})",
+        "/values/name/string: expected a text"},
+};
+
+class DamagedFileTest : public FileKeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideReportedAndDefaultsUsed)
+{
+    const DamagedCase& c = GetParam();
+    TemporaryFolder::WriteText(path, c.contents);
+    const std::filesystem::path damaged = folder / "progress.json.damaged";
+
+    {
+        FileKeyValueStore store(path);
+        EXPECT_THAT(store.LastLoadError(), HasSubstr(path.string()));
+        EXPECT_THAT(store.LastLoadError(), HasSubstr(c.fault));
+        EXPECT_THAT(store.LastLoadError(), HasSubstr(damaged.string()));
+        EXPECT_EQ(store.DamagedFilePath(), damaged);
+        EXPECT_FALSE(store.HasKey("LEVEL")) << "nothing of a damaged file is used";
+        EXPECT_EQ(store.GetInt("LEVEL", 1), 1);
+
+        store.SetInt("LEVEL", 1);
+        EXPECT_TRUE(store.Save()) << store.LastSaveError();
+    }
+    EXPECT_EQ(TemporaryFolder::ReadText(damaged), c.contents) << "the damaged file is kept byte for byte";
+    FileKeyValueStore reopened(path);
+    EXPECT_EQ(reopened.LastLoadError(), "");
+    EXPECT_EQ(reopened.GetInt("LEVEL", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest, ::testing::ValuesIn(kDamagedCases),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileKeyValueStoreTest, EarlierDamagedCopiesAreKept)
+{
+    const std::filesystem::path first = folder / "progress.json.damaged";
+    const std::filesystem::path second = folder / "progress.json.damaged-2";
+    const std::filesystem::path third = folder / "progress.json.damaged-3";
+    TemporaryFolder::WriteText(first, "first");
+    TemporaryFolder::WriteText(second, "second");
+    TemporaryFolder::WriteText(path, "third");
+
+    FileKeyValueStore store(path);
+    EXPECT_EQ(store.DamagedFilePath(), third);
+    EXPECT_THAT(store.LastLoadError(), HasSubstr(third.string()));
+    EXPECT_EQ(TemporaryFolder::ReadText(first), "first");
+    EXPECT_EQ(TemporaryFolder::ReadText(second), "second");
+    EXPECT_EQ(TemporaryFolder::ReadText(third), "third");
+}
+
+// A file that cannot even be read (here the path is a folder) cannot be kept aside as a copy, so
+// the store must never save over it.
+TEST_F(FileKeyValueStoreTest, UnreadableFileIsReportedAndNeverSavedOver)
+{
+    std::filesystem::create_directory(path);
+    TemporaryFolder::WriteText(path / "inside", "keep me");
+
+    FileKeyValueStore store(path);
+    EXPECT_THAT(store.LastLoadError(), HasSubstr(path.string()));
+    EXPECT_THAT(store.LastLoadError(), HasSubstr("reading failed"));
+    store.SetInt("LEVEL", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.LastSaveError(), HasSubstr(path.string()));
+    EXPECT_EQ(TemporaryFolder::ReadText(path / "inside"), "keep me");
+}
+
+TEST_F(FileKeyValueStoreTest, FailedSaveReportsAndKeepsTheChangesForTheNextSave)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    // A folder where the temporary file should go makes the write fail, even for the root user.
+    const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
+    std::filesystem::create_directory(temporary);
+    TemporaryFolder::WriteText(temporary / "blocker", "");
+
+    FileKeyValueStore store(path);
+    ExpectGoodFileLoaded(store);
+    store.SetInt("LEVEL", 4);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.LastSaveError(), HasSubstr(temporary.string()));
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile);
+
+    std::filesystem::remove_all(temporary);
+    EXPECT_TRUE(store.Save()) << store.LastSaveError();
+    EXPECT_EQ(store.LastSaveError(), "");
+    EXPECT_EQ(FileKeyValueStore(path).GetInt("LEVEL", 0), 4);
+}
+
+TEST_F(FileKeyValueStoreTest, TextThatIsNotUtf8FailsTheSaveNamingItsKey)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    FileKeyValueStore store(path);
+    store.SetString("title", "bad \xff byte");
+
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.LastSaveError(), HasSubstr(path.string()));
+    EXPECT_THAT(store.LastSaveError(), HasSubstr("\"title\""));
+    EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile);
+
+    store.SetString("title", "good");
+    EXPECT_TRUE(store.Save()) << store.LastSaveError();
+}
+
+} // namespace
+} // namespace Tarnwick::Engine
