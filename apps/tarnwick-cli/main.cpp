@@ -1,2 +1,40 @@
+// tarnwick-cli: the headless command-line tool over the game's content.
+#include "BakeCommand.h"
+
+#include "game/GameTypes.h"
+
 #include <cstdio>
-int main() { std::puts("tarnwick-cli"); return 0; }
+#include <string>
+#include <vector>
+
+namespace {
+void PrintUsage()
+{
+    std::fputs("usage: tarnwick-cli <command> [arguments]\n"
+               "commands:\n"
+               "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n",
+               stderr);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintUsage();
+        return 2;
+    }
+    Tarnwick::Game::RegisterGameTypes();
+    const std::string command = argv[1];
+    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    try {
+        if (command == "bake") {
+            return Tarnwick::Cli::RunBake(arguments);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarnwick-cli %s: %s\n", command.c_str(), error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "tarnwick-cli: unknown command \"%s\"\n", command.c_str());
+    PrintUsage();
+    return 2;
+}

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/assets/AssetObject.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -11,9 +12,8 @@ void RegisterEngineTypes()
 {
     TypeRegistry& registry = TypeRegistry::Instance();
     SceneObject::Register(registry);
-    registry.RegisterObject<Component, Object>("Component")
-        .Method("SetEnabled", &Component::SetEnabled)
-        .MethodFn<bool>("IsEnabled", [](Component& self) { return self.IsEnabled(); });
+    Component::Register(registry);
+    AssetObject::Register(registry);
     Transform::Register(registry);
 }
 

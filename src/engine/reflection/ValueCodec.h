@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -45,6 +47,21 @@ struct HasContentMembers<T, std::void_t<decltype(std::declval<T&>().ReadContent(
 inline const char* JsonKind(const nlohmann::json& json)
 {
     return json.type_name();
+}
+
+inline double ShortestDecimal(float value)
+{
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char text[32];
+    for (int precision = 1; precision < 10; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) {
+            break;
+        }
+    }
+    return std::strtod(text, nullptr);
 }
 
 // Class types with a built-in codec (never read as registered records).
@@ -115,7 +132,16 @@ struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         }
         out = json.get<T>();
     }
-    static nlohmann::json Write(const T& value, ContentWriter&) { return value; }
+    // A float is written as the shortest decimal that reads back as the same float (0.1, not
+    // 0.100000001490116), so files written by the bake tool stay as a designer would type them.
+    static nlohmann::json Write(const T& value, ContentWriter&)
+    {
+        if constexpr (std::is_same_v<T, float>) {
+            return Detail::ShortestDecimal(value);
+        } else {
+            return value;
+        }
+    }
     static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
 };
 
@@ -152,7 +178,7 @@ struct FloatArrayCodec {
     {
         nlohmann::json array = nlohmann::json::array();
         for (int i = 0; i < N; ++i) {
-            array.push_back(value[i]);
+            array.push_back(ShortestDecimal(value[i]));
         }
         return array;
     }
@@ -178,7 +204,9 @@ struct ValueCodec<glm::quat> {
     }
     static nlohmann::json Write(const glm::quat& value, ContentWriter&)
     {
-        return nlohmann::json::array({value.x, value.y, value.z, value.w});
+        using Detail::ShortestDecimal;
+        return nlohmann::json::array(
+            {ShortestDecimal(value.x), ShortestDecimal(value.y), ShortestDecimal(value.z), ShortestDecimal(value.w)});
     }
     static void Copy(glm::quat& destination, const glm::quat& source, const CloneMap&) { destination = source; }
 };

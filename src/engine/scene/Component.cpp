@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +38,14 @@ void Component::SetEnabled(bool enabled)
     }
     _enabled = enabled;
     ComponentLifecycle::Refresh(*this);
+}
+
+void Component::Register(TypeRegistry& registry)
+{
+    registry.RegisterObject<Component, Object>("Component")
+        .Field("enabled", &Component::_enabled)
+        .Method("SetEnabled", &Component::SetEnabled)
+        .MethodFn<bool>("IsEnabled", [](Component& self) { return self.IsEnabled(); });
 }
 
 } // namespace Tarnwick::Engine

@@ -9,6 +9,7 @@ namespace Tarnwick::Engine {
 class SceneObject;
 class Transform;
 class Scene;
+class TypeRegistry;
 
 // A behaviour attached to a scene object. The engine calls its moments in this order:
 //
@@ -42,6 +43,8 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsAwake() const { return _awake; }
     bool IsStarted() const { return _started; }
+
+    static void Register(TypeRegistry& registry);
 
 protected:
     virtual void Awake() {}

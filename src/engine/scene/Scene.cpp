@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/reflection/ObjectFields.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/SceneObject.h"
@@ -27,15 +28,6 @@ public:
     std::unordered_map<const Object*, std::shared_ptr<Object>> copies;
 };
 
-void CopyFields(const Object& source, Object& destination, const CloneMap& map)
-{
-    const TypeInfo& type = source.GetTypeInfo();
-    for (const TypeInfo* lineage : type.Lineage()) {
-        for (const FieldInfo& field : lineage->OwnFields()) {
-            field.Copy(lineage->InstanceOf(destination), lineage->InstanceOf(source), map);
-        }
-    }
-}
 } // namespace
 
 Scene::Scene(std::string name, Mode mode) : _name(std::move(name)), _mode(mode) {}
@@ -104,16 +96,36 @@ void Scene::CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) co
 
 SceneObject& Scene::Instantiate(const SceneObject& original, Transform* parent)
 {
-    if (original.IsDestroyed()) {
-        throw std::invalid_argument("cannot clone the destroyed object " + original.GetName());
+    SceneObject& copy = *CopyTrees({&original}).front();
+    if (parent != nullptr) {
+        copy.GetTransform().SetParent(parent, false);
     }
-    std::vector<SceneObject*> sources;
-    CollectSubtree(const_cast<SceneObject&>(original), sources);
+    ActivateSubtree(copy);
+    return copy;
+}
 
-    // First every object and component, so that references anywhere in the tree can be remapped.
+std::vector<SceneObject*> Scene::InstantiateAll(const std::vector<const SceneObject*>& originals)
+{
+    std::vector<SceneObject*> copies = CopyTrees(originals);
+    for (SceneObject* copy : copies) {
+        ActivateSubtree(*copy);
+    }
+    return copies;
+}
+
+std::vector<SceneObject*> Scene::CopyTrees(const std::vector<const SceneObject*>& originals)
+{
+    std::vector<SceneObject*> sources;
+    for (const SceneObject* original : originals) {
+        if (original->IsDestroyed()) {
+            throw std::invalid_argument("cannot clone the destroyed object " + original->GetName());
+        }
+        CollectSubtree(const_cast<SceneObject&>(*original), sources);
+    }
+
+    // First every object and component, so that references anywhere in the trees can be remapped.
     TreeCloneMap map;
     std::vector<std::pair<const Component*, Component*>> componentPairs;
-    SceneObject* rootCopy = nullptr;
     for (SceneObject* source : sources) {
         auto copy = std::make_shared<SceneObject>();
         copy->SetName(source->GetName());
@@ -145,11 +157,8 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Transform* parent)
             componentPairs.emplace_back(component.get(), componentCopy.get());
         }
         _objects.push_back(copy);
-        if (rootCopy == nullptr) {
-            rootCopy = copy.get();
-        }
     }
-    // The hierarchy, in the original's child order.
+    // The hierarchy, in the originals' child order.
     for (SceneObject* source : sources) {
         auto* copy = static_cast<SceneObject*>(map.CopyOf(source).get());
         for (Transform* child : source->GetTransform().Children()) {
@@ -159,13 +168,13 @@ SceneObject& Scene::Instantiate(const SceneObject& original, Transform* parent)
         }
     }
     for (const auto& [source, copy] : componentPairs) {
-        CopyFields(*source, *copy, map);
+        ObjectFields::Copy(*source, *copy, map);
     }
-    if (parent != nullptr) {
-        rootCopy->GetTransform().SetParent(parent, false);
+    std::vector<SceneObject*> roots;
+    for (const SceneObject* original : originals) {
+        roots.push_back(static_cast<SceneObject*>(map.CopyOf(original).get()));
     }
-    ActivateSubtree(*rootCopy);
-    return *rootCopy;
+    return roots;
 }
 
 void Scene::ActivateSubtree(SceneObject& root)

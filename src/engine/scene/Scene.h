@@ -53,6 +53,9 @@ public:
     // inside the tree are remapped to the copies; all others are kept. In a running scene every
     // copied component is awoken and enabled at once, in tree order.
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    // Copies several trees at once as roots of this scene, remapping references between all of
+    // them (a scene loaded from content is instantiated this way from its template).
+    std::vector<SceneObject*> InstantiateAll(const std::vector<const SceneObject*>& originals);
 
     // Destroys a scene object (with its subtree) or a component at the end of the frame.
     void Destroy(Object& target);
@@ -87,6 +90,7 @@ private:
     friend class SceneObject;
 
     SceneObject& AddObject(std::shared_ptr<SceneObject> object);
+    std::vector<SceneObject*> CopyTrees(const std::vector<const SceneObject*>& originals);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;

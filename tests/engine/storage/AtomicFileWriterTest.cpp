@@ -1,6 +1,6 @@
 #include "engine/storage/AtomicFileWriter.h"
 
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

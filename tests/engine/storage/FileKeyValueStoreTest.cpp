@@ -1,7 +1,7 @@
 #include "engine/storage/FileKeyValueStore.h"
 
 #include "engine/storage/AtomicFileWriter.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

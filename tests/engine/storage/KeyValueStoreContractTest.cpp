@@ -3,7 +3,7 @@
 #include "engine/storage/FileKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ public:
         std::random_device random;
         const std::filesystem::path base = std::filesystem::temp_directory_path();
         do {
-            _path = base / ("tarnwick-storage-" + std::to_string(random()) + "-" + std::to_string(random()));
+            _path = base / ("tarnwick-test-" + std::to_string(random()) + "-" + std::to_string(random()));
         } while (!std::filesystem::create_directory(_path));
     }
 
@@ -34,6 +34,15 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
     std::filesystem::path operator/(std::string_view name) const { return _path / name; }
+
+    // Writes `text` to a file at `relative` inside the folder, creating parent folders.
+    void Write(const std::string& relative, std::string_view text) const
+    {
+        std::filesystem::path file = _path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        WriteText(file, text);
+    }
+    std::string Read(const std::string& relative) const { return ReadText(_path / relative); }
 
     static void WriteText(const std::filesystem::path& file, std::string_view text)
     {

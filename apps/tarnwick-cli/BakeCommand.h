@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Cli {
+
+// `tarnwick-cli bake [--check] [content-folder]`: runs every content object's editor hooks and
+// writes back the files whose derived fields changed; with --check it writes nothing and fails
+// listing the stale files. The content folder defaults to "content".
+int RunBake(const std::vector<std::string>& arguments);
+
+} // namespace Tarnwick::Cli

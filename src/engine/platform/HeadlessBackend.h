@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/platform/PlatformBackend.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Tarnwick::Engine {
+
+// A platform without a window: a virtual clock that moves by a fixed step each frame, a scripted
+// primary pointer and a settable screen size. Tests write "press at (x, y) in frame 3, move to
+// ... in frame 5, release in frame 9" and run frames; frames are counted from 1 as the backend
+// begins them.
+class HeadlessBackend final : public PlatformBackend {
+public:
+    explicit HeadlessBackend(glm::ivec2 screenSize = {1080, 1920}, double frameSeconds = 1.0 / 60.0);
+
+    void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
+    // The virtual time one frame takes; a target frame rate set by the game overrides it.
+    void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
+
+    // Pointer script, in pixels with the origin at the bottom left.
+    void PressAt(int frame, glm::vec2 position);
+    void MoveTo(int frame, glm::vec2 position);
+    void ReleaseAt(int frame);
+    // Ends the run at the start of `frame` (as the player closing the window would).
+    void QuitAt(int frame) { _quitFrame = frame; }
+
+    // The frame the next BeginFrame begins.
+    int NextFrame() const { return _frame + 1; }
+
+    FrameInput BeginFrame(int targetFrameRate) override;
+
+private:
+    enum class Action { Press, Move, Release };
+    struct Step {
+        int frame;
+        Action action;
+        glm::vec2 position;
+    };
+
+    glm::ivec2 _screenSize;
+    double _frameSeconds;
+    int _frame = 0;
+    int _quitFrame = -1;
+    std::vector<Step> _script;
+    bool _down = false;
+    glm::vec2 _position{0.0f, 0.0f};
+};
+
+} // namespace Tarnwick::Engine

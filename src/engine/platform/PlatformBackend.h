@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/input/PointerSample.h"
+
+#include <glm/vec2.hpp>
+
+namespace Tarnwick::Engine {
+
+// What the frame loop asks of the platform it runs on: a clock, the primary pointer, the screen
+// and a place to show the frame. The headless backend scripts all of them for tests and the
+// command-line tool; the desktop and web backends read them from the window.
+class PlatformBackend {
+public:
+    // What the platform saw since the previous frame.
+    struct FrameInput {
+        double deltaSeconds = 0.0; // real time since the previous frame
+        PointerSample pointer;
+        glm::ivec2 screenSize{0, 0}; // pixels
+        bool quit = false;           // the player closed the window
+    };
+
+    virtual ~PlatformBackend() = default;
+
+    // Waits as the platform needs (a vsync, the target frame rate) and reports what happened.
+    // `targetFrameRate` is the game's wish (-1: as fast as the platform goes).
+    virtual FrameInput BeginFrame(int targetFrameRate) = 0;
+    // The frame is drawn; show it.
+    virtual void EndFrame() {}
+};
+
+} // namespace Tarnwick::Engine
