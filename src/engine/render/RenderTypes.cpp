@@ -1,0 +1,18 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Tarnwick::Engine {
+
+void RegisterRenderTypes()
+{
+    TypeRegistry& registry = TypeRegistry::Instance();
+    Material::Register(registry);
+    MeshRenderer::Register(registry);
+    Camera::Register(registry);
+}
+
+} // namespace Tarnwick::Engine
