@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetObject.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes()
     Component::Register(registry);
     AssetObject::Register(registry);
     Transform::Register(registry);
+    RegisterRenderTypes();
 }
 
 } // namespace Tarnwick::Engine

@@ -46,7 +46,7 @@ void Material::FailMissing(const char* kind, std::string_view name) const
 
 void Material::Register(TypeRegistry& registry)
 {
-    registry.RegisterObject<Material, Object>("Material")
+    registry.RegisterObject<Material, AssetObject>("Material")
         .Field("shader", &Material::_shader)
         .Field("colors", &Material::_colors)
         .Field("floats", &Material::_floats);

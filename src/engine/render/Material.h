@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/assets/AssetObject.h"
 #include "engine/render/NamedValues.h"
 
 #include <glm/glm.hpp>
@@ -19,7 +19,7 @@ class TypeRegistry;
 //
 // Every material has the colour property "_BaseColor" (white unless set), the colour
 // GetColor() and SetColor(value) read and write.
-class Material final : public Object {
+class Material final : public AssetObject {
 public:
     static constexpr std::string_view baseColorName = "_BaseColor";
     static constexpr std::string_view defaultShader = "Unlit";

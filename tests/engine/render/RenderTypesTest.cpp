@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/reflection/ContentError.h"
 #include "engine/reflection/ContentReader.h"
+#include "engine/reflection/ObjectFields.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -36,18 +37,6 @@ public:
     void AfterResolve(std::function<void()> check) override { check(); }
 };
 
-// Reads every member of `json` into the field of that name.
-void ReadFields(Object& object, const nlohmann::json& json, ContentReader& reader)
-{
-    const TypeInfo& type = object.GetTypeInfo();
-    for (const auto& [key, value] : json.items()) {
-        ContentReader::Scope scope(reader, key);
-        const FieldInfo* field = type.FindField(key);
-        ASSERT_NE(field, nullptr) << type.Name() << " has no field " << key;
-        field->Read(type.InstanceOf(object), value, reader);
-    }
-}
-
 class RenderTypesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,7 +55,7 @@ TEST_F(RenderTypesTest, TypesAreRegisteredUnderTheirBases)
         const char* name;
         const char* base;
     };
-    const Case cases[] = {{"Material", "Object"}, {"MeshRenderer", "Component"}, {"Camera", "Component"}};
+    const Case cases[] = {{"Material", "AssetObject"}, {"MeshRenderer", "Component"}, {"Camera", "Component"}};
     for (const Case& c : cases) {
         const TypeInfo* type = registry.Find(c.name);
         ASSERT_NE(type, nullptr) << c.name;
@@ -79,7 +68,7 @@ TEST_F(RenderTypesTest, TypesAreRegisteredUnderTheirBases)
 TEST_F(RenderTypesTest, AMaterialReadsItsPropertiesAndKeepsTheBaseColourDefault)
 {
     Material material;
-    ReadFields(material,
+    ObjectFields::Read(material,
                nlohmann::json::parse(R"({"shader": "Sprite", "colors": {"_Tint": [0.5, 0.5, 0.5, 1]},
                                          "floats": {"_Glow": 2}})"),
                reader);
@@ -88,7 +77,7 @@ TEST_F(RenderTypesTest, AMaterialReadsItsPropertiesAndKeepsTheBaseColourDefault)
     EXPECT_EQ(material.GetColor(), glm::vec4(1.0f));
     EXPECT_FLOAT_EQ(material.GetFloat("_Glow"), 2.0f);
 
-    ReadFields(material, nlohmann::json::parse(R"({"colors": {"_BaseColor": [1, 0, 0, 1]}})"), reader);
+    ObjectFields::Read(material, nlohmann::json::parse(R"({"colors": {"_BaseColor": [1, 0, 0, 1]}})"), reader);
     EXPECT_EQ(material.GetColor(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(material.GetColor("_Tint"), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
 }
@@ -99,13 +88,13 @@ TEST_F(RenderTypesTest, RenderersAndCamerasReadTheirFields)
     reader.targets["materials/red.json"] = material;
 
     auto renderer = std::make_shared<MeshRenderer>();
-    ReadFields(*renderer, nlohmann::json::parse(R"({"mesh": "Quad", "sharedMaterial": {"$ref": "materials/red.json"}})"),
+    ObjectFields::Read(*renderer, nlohmann::json::parse(R"({"mesh": "Quad", "sharedMaterial": {"$ref": "materials/red.json"}})"),
                reader);
     EXPECT_EQ(renderer->GetMesh(), "Quad");
     EXPECT_EQ(renderer->GetSharedMaterial().Get(), material.get());
 
     auto camera = std::make_shared<Camera>();
-    ReadFields(*camera, nlohmann::json::parse(R"({"orthographic": true, "fieldOfView": 40, "orthographicSize": 7.5,
+    ObjectFields::Read(*camera, nlohmann::json::parse(R"({"orthographic": true, "fieldOfView": 40, "orthographicSize": 7.5,
                                                   "nearClipPlane": 0.1, "farClipPlane": 50, "depth": 2,
                                                   "backgroundColor": [0, 0, 0, 1], "isMain": true})"),
                reader);
@@ -135,7 +124,7 @@ TEST_F(RenderTypesTest, WrongMaterialPropertiesFailWithTheirPath)
     for (const Case& c : cases) {
         Material material;
         try {
-            ReadFields(material, nlohmann::json::parse(c.json), reader);
+            ObjectFields::Read(material, nlohmann::json::parse(c.json), reader);
             ADD_FAILURE() << "no error for " << c.json;
         } catch (const ContentError& error) {
             EXPECT_EQ(error.File(), "render.json");
