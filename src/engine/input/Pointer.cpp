@@ -25,9 +25,11 @@ Pointer& Pointer::Primary()
     return g_primary != nullptr ? *g_primary : still;
 }
 
-void Pointer::SetPrimary(Pointer* pointer)
+Pointer* Pointer::SetPrimary(Pointer* pointer)
 {
+    Pointer* previous = g_primary;
     g_primary = pointer;
+    return previous;
 }
 
 } // namespace Tarnwick::Engine

@@ -24,7 +24,8 @@ public:
 
     // The running application's pointer (a still pointer when none runs).
     static Pointer& Primary();
-    static void SetPrimary(Pointer* pointer);
+    // Makes `pointer` the primary one (nullptr: none) and returns the one before.
+    static Pointer* SetPrimary(Pointer* pointer);
 
 private:
     bool _down = false;

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/log/DebugLog.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -52,6 +54,11 @@ void SceneManager::EndFrame()
     if (--_frameDepth > 0) {
         return;
     }
+    std::vector<Scene*> unloads = std::move(_pendingUnloads);
+    _pendingUnloads.clear();
+    for (Scene* scene : unloads) {
+        UnloadScene(*scene);
+    }
     std::vector<Pending> pending = std::move(_pending);
     _pending.clear();
     for (const Pending& load : pending) {
@@ -79,7 +86,7 @@ void SceneManager::LoadNow(const std::string& name, LoadMode mode)
             }
         }
     }
-    auto scene = std::make_unique<Scene>(std::filesystem::path(file.path).stem().string(), Scene::Mode::Running);
+    std::unique_ptr<Scene> scene = MakeScene(std::filesystem::path(file.path).stem().string());
     scene->SetPath(file.path);
     Scene& loaded = *scene;
     _scenes.push_back(std::move(scene));
@@ -88,8 +95,30 @@ void SceneManager::LoadNow(const std::string& name, LoadMode mode)
     sceneLoaded.Invoke(loaded);
 }
 
+std::unique_ptr<Scene> SceneManager::MakeScene(const std::string& name)
+{
+    auto scene = std::make_unique<Scene>(name, Scene::Mode::Running);
+    // An exception escaping a component's moment is logged; the frame goes on with the next one.
+    scene->SetErrorHandler([](const Component& component, const char* moment, std::exception_ptr error) {
+        std::string what = "an unknown exception";
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+            what = exception.what();
+        } catch (...) {
+        }
+        DebugLog::LogError(component.GetTypeInfo().Name() + " on \"" + component.GetObjectName() + "\": " + moment +
+                           " failed: " + what);
+    });
+    return scene;
+}
+
 void SceneManager::UnloadScene(Scene& scene)
 {
+    if (_frameDepth > 0) {
+        _pendingUnloads.push_back(&scene);
+        return;
+    }
     auto found = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
     if (found == _scenes.end()) {
         return;
@@ -121,7 +150,7 @@ Scene* SceneManager::GetActiveScene() const
 Scene& SceneManager::PersistentScene()
 {
     if (_persistent == nullptr) {
-        _scenes.insert(_scenes.begin(), std::make_unique<Scene>("Persistent", Scene::Mode::Running));
+        _scenes.insert(_scenes.begin(), MakeScene("Persistent"));
         _persistent = _scenes.front().get();
     }
     return *_persistent;

@@ -33,6 +33,7 @@ public:
     void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
     // Loads the active scene's file again, as a single load.
     void ReloadActiveScene();
+    // Unloads a scene (at the end of the frame when asked for during one).
     void UnloadScene(Scene& scene);
 
     // The scene loaded last that still runs, or nullptr.
@@ -61,12 +62,14 @@ private:
     };
 
     void LoadNow(const std::string& name, LoadMode mode);
+    static std::unique_ptr<Scene> MakeScene(const std::string& name);
     void Release(std::unique_ptr<Scene> scene);
 
     AssetDatabase& _assets;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _persistent = nullptr;
     std::vector<Pending> _pending;
+    std::vector<Scene*> _pendingUnloads;
     int _frameDepth = 0;
 };
 
