@@ -1,13 +1,18 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "framework/collections/FloatRange.h"
+#include "framework/collections/IntRange.h"
 
 namespace Tarnwick::Framework {
 
 void RegisterFrameworkTypes()
 {
     Engine::RegisterEngineTypes();
-    // Framework types add their registration calls here as they arrive.
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+    IntRange::Register(registry);
+    FloatRange::Register(registry);
 }
 
 } // namespace Tarnwick::Framework
