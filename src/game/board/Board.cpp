@@ -1,6 +1,6 @@
 #include "game/board/Board.h"
 
-#include "game/board/Grid.h"
+#include "framework/grid/Grid.h"
 
 #include <cxxabi.h>
 

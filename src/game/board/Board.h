@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/BoardGrid.h"
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridPosition.h"
 #include "game/board/IBoardGrid.h"
 
 #include <memory>
@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace Tarnwick::Game {
+
+using Framework::GridPosition;
+using Framework::GridValue;
 
 // A board of Columns × Rows cells with one layer per kind of item, keyed by the item type the
 // layer holds (IBlock, ISpot, ITerminal, ICollectableContainer...). Every layer has the board's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/GridT.h"
+#include "framework/grid/GridT.h"
 #include "game/board/IBoardGrid.h"
 
 #include <cstddef>
@@ -10,6 +10,11 @@
 #include <utility>
 
 namespace Tarnwick::Game {
+
+using Framework::GridPosition;
+using Framework::GridCross;
+using Framework::GridValue;
+using Framework::Grid;
 
 // The board layer: an IBoardGrid over a Grid<T> of the board's size.
 template <class T>

@@ -8,6 +8,10 @@
 
 namespace Tarnwick::Game {
 
+using Framework::GridPosition;
+using Framework::GridCross;
+using Framework::GridValue;
+
 // A named board layer: holds a BoardGrid of its item type and forwards every operation of the
 // layer interface to it unchanged.
 template <class T>

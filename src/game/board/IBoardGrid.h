@@ -1,12 +1,17 @@
 #pragma once
 
-#include "game/board/GridCellTraits.h"
-#include "game/board/GridCross.h"
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridCellTraits.h"
+#include "framework/grid/GridCross.h"
+#include "framework/grid/GridPosition.h"
 
 #include <span>
 
 namespace Tarnwick::Game {
+
+using Framework::GridPosition;
+using Framework::GridCross;
+using Framework::GridValue;
+using Framework::GridCellTraits;
 
 // One layer of a board: a grid of board items of one kind (spots, terminals, blocks,
 // collectable containers). One flattened index means the same cell in every layer of a board.

@@ -1,4 +1,4 @@
-#include "game/board/GridT.h"
+#include "framework/grid/GridT.h"
 
 #include "TestBlock.h"
 #include "TestSpot.h"
@@ -14,6 +14,10 @@
 #include <string>
 
 namespace Tarnwick::Game {
+
+using Framework::GridPosition;
+using Framework::GridContent;
+using Framework::Grid;
 namespace {
 
 using Testing::TestBlock;

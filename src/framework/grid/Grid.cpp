@@ -1,10 +1,10 @@
-#include "game/board/Grid.h"
+#include "framework/grid/Grid.h"
 
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 Grid<void>::Grid(int columns, int rows) : _columns(columns), _rows(rows), _size(0)
 {
@@ -81,4 +81,4 @@ std::string Grid<void>::Describe() const
     return std::to_string(_columns) + " x " + std::to_string(_rows) + " grid";
 }
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

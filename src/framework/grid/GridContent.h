@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/board/GridCellTraits.h"
+#include "framework/grid/GridCellTraits.h"
 
 #include <utility>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // The content of one grid cell (see GridCellTraits for what counts as empty).
 template <class T>
@@ -40,4 +40,4 @@ private:
 template <class T>
 const GridContent<T> GridContent<T>::Empty{};
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

@@ -1,5 +1,5 @@
-#include "game/board/GridCross.h"
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridCross.h"
+#include "framework/grid/GridPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 namespace {
 
 struct EqualityCase {
@@ -87,4 +87,4 @@ TEST(GridCross, EqualityComparesAllFiveFlattenedIndices)
 }
 
 } // namespace
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

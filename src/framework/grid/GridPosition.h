@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // The address of one grid cell: column X, row Y and the cell's flattened index in a grid's
 // row-by-row storage (X + Y × columns). The three values are stored as given and nothing checks
@@ -54,11 +54,11 @@ private:
 // Writes the text form, for logs and test failure messages.
 std::ostream& operator<<(std::ostream& stream, const GridPosition& position);
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework
 
 template <>
-struct std::hash<Tarnwick::Game::GridPosition> {
-    std::size_t operator()(const Tarnwick::Game::GridPosition& position) const noexcept
+struct std::hash<Tarnwick::Framework::GridPosition> {
+    std::size_t operator()(const Tarnwick::Framework::GridPosition& position) const noexcept
     {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(position.GetHashCode()));
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridPosition.h"
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // How a grid of T keeps one cell. By default a cell holds a reference, Engine::Ref<T>, and is
 // empty when that reference reads as none: never set, cleared, or pointing at an engine object
@@ -28,4 +28,4 @@ struct GridCellTraits<GridPosition> {
 template <class T>
 using GridValue = typename GridCellTraits<T>::Value;
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridPosition.h"
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // A cell and its four orthogonal neighbours. Index 0 is the centre and 1 to 4 are up, right,
 // down and left, so callers that want the neighbours only iterate 1 to 4. Any other index reads
@@ -43,4 +43,4 @@ public:
     GridPosition left;
 };
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

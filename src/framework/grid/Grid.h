@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/board/GridCross.h"
-#include "game/board/GridPosition.h"
-#include "game/board/IGrid.h"
+#include "framework/grid/GridCross.h"
+#include "framework/grid/GridPosition.h"
+#include "framework/grid/IGrid.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // Grid<> is the geometry of a grid; Grid<T> (GridT.h) is a grid whose cells hold a T each.
 template <class T = void>
@@ -97,4 +97,4 @@ private:
     int _size;
 };
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

@@ -1,4 +1,4 @@
-#include "game/board/Grid.h"
+#include "framework/grid/Grid.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
@@ -178,4 +178,4 @@ TEST(GridValidity, TryGetPositionGivesTheCellOrTheAllZeroPosition)
 }
 
 } // namespace
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

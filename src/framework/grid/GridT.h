@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/board/Grid.h"
-#include "game/board/GridContent.h"
+#include "framework/grid/Grid.h"
+#include "framework/grid/GridContent.h"
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // A grid whose cells each hold a T (a reference to T, or a value record: see GridCellTraits),
 // kept in one flat array in flattened order; every cell starts empty. Reads outside the grid give
@@ -120,4 +120,4 @@ private:
     std::vector<GridContent<T>> _content;
 };
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

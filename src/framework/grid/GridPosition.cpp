@@ -1,8 +1,8 @@
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridPosition.h"
 
 #include <ostream>
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 std::string GridPosition::ToString() const
 {
@@ -15,4 +15,4 @@ std::ostream& operator<<(std::ostream& stream, const GridPosition& position)
     return stream << position.ToString();
 }
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/board/GridCross.h"
-#include "game/board/GridPosition.h"
+#include "framework/grid/GridCross.h"
+#include "framework/grid/GridPosition.h"
 
-namespace Tarnwick::Game {
+namespace Tarnwick::Framework {
 
 // Cell addressing of a rectangular grid: positions from a flattened index or from (x, y), and the
 // cross of a cell's neighbours.
@@ -21,4 +21,4 @@ protected:
     IGrid& operator=(const IGrid&) = default;
 };
 
-} // namespace Tarnwick::Game
+} // namespace Tarnwick::Framework
