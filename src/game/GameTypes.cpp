@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
-
+#include "game/board/BoardTypes.h"
 
 namespace Tarnwick::Game {
 
@@ -9,6 +9,7 @@ void RegisterGameTypes()
 {
     Framework::RegisterFrameworkTypes();
     // Game types add their registration calls here as they arrive.
+    RegisterBoardTypes();
 }
 
 } // namespace Tarnwick::Game
