@@ -3,6 +3,7 @@
 #include "framework/events/GenericEventDefinition.h"
 #include "framework/events/GenericEventSettingsSO.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,11 @@ namespace {
 std::string AssetLabel(const GenericEventSettingsSO& settings)
 {
     return settings.GetAssetPath().empty() ? settings.GetName() : settings.GetAssetPath();
+}
+
+std::string EntryLabel(const GenericEventSettingsSO& settings, std::size_t index)
+{
+    return AssetLabel(settings) + ": _events[" + std::to_string(index) + "]";
 }
 
 // "Tarnwick.Game" as "Tarnwick::Game"; throws when a part is not an identifier.
@@ -38,22 +44,35 @@ std::string CppNamespace(const GenericEventSettingsSO& settings)
     }
 }
 
-// The definitions to declare, duplicates dropped; throws at the first name that is not an
-// identifier.
+// Throws when the definition cannot become a type of its own: its name is not an identifier, or
+// an earlier definition has the same name with another id (two types of one name would not
+// compile).
+void CheckDefinition(const GenericEventSettingsSO& settings, std::size_t index,
+                     const std::vector<GenericEventDefinition>& earlier)
+{
+    const GenericEventDefinition& definition = settings.Events()[index];
+    if (!GenericEventSource::IsIdentifier(definition.Name)) {
+        throw std::invalid_argument(EntryLabel(settings, index) + ": the name \"" + definition.Name +
+                                    "\" is not a C++ identifier (letters, digits and '_', not starting with a digit)");
+    }
+    const auto sameName = std::find_if(earlier.begin(), earlier.end(),
+                                       [&](const GenericEventDefinition& kept) { return kept.Name == definition.Name; });
+    if (sameName != earlier.end()) {
+        throw std::invalid_argument(EntryLabel(settings, index) + ": the name \"" + definition.Name +
+                                    "\" is listed before with another id (" + std::to_string(sameName->Id) + ", here " +
+                                    std::to_string(definition.Id) + ")");
+    }
+}
+
+// The definitions to declare, in order, each name and id once.
 std::vector<GenericEventDefinition> UniqueDefinitions(const GenericEventSettingsSO& settings)
 {
     std::vector<GenericEventDefinition> unique;
     std::unordered_set<GenericEventDefinition> seen;
-    const std::vector<GenericEventDefinition>& events = settings.Events();
-    for (std::size_t index = 0; index < events.size(); ++index) {
-        const GenericEventDefinition& definition = events[index];
-        if (!GenericEventSource::IsIdentifier(definition.Name)) {
-            throw std::invalid_argument(AssetLabel(settings) + ": _events[" + std::to_string(index) + "]: the name \"" +
-                                        definition.Name +
-                                        "\" is not a C++ identifier (letters, digits and '_', not starting with a digit)");
-        }
-        if (seen.insert(definition).second) {
-            unique.push_back(definition);
+    for (std::size_t index = 0; index < settings.Events().size(); ++index) {
+        if (seen.insert(settings.Events()[index]).second) {
+            CheckDefinition(settings, index, unique);
+            unique.push_back(settings.Events()[index]);
         }
     }
     return unique;

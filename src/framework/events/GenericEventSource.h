@@ -12,7 +12,8 @@ class GenericEventSettingsSO;
 class GenericEventSource {
 public:
     // The header text. Definitions with the same name and id appear once, the first kept, in
-    // their order. Throws std::invalid_argument naming the asset and the faulty entry.
+    // their order. Throws std::invalid_argument naming the asset and the faulty entry: a name
+    // that is not an identifier, or one listed again with another id.
     static std::string Render(const GenericEventSettingsSO& settings);
 
     // Letters, digits and '_', not starting with a digit (ASCII only).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/callbacks/Delegate.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
