@@ -20,8 +20,9 @@ namespace Tarnwick::Framework {
 //   1. onDispatchWithData (EventSO<T, H>)    3. onDispatch
 //   2. the typed code subscribers             4. the payload-less code subscribers
 //
-// Each step walks the sequence it read when it began, so a callback subscribed during a dispatch
-// is first called by the next one. Nothing is caught: an exception from a callback ends the
+// Each step reads its list once, when the step begins, and walks what it read: a callback
+// subscribed to a list during that list's step is first called by the next dispatch, and one
+// unsubscribed then is still called by this one. Nothing is caught: an exception from a callback ends the
 // dispatch there and reaches the dispatcher. A subclass reaches its base's steps by a qualified
 // call, so an override of the payload-less Dispatch() is never re-entered by a typed dispatch.
 // When the asset is unloaded or destroyed it forgets its run-time listeners and subscribers

@@ -83,5 +83,17 @@ TEST_F(LegacyGenericEventTest, AListenerInATemplateDoesNotListenButItsCopyDoes)
     EXPECT_EQ(Calls(), Strings{"Channel: plain"});
 }
 
+// The older typed list is a base for payload lists of one type.
+class ScoreEvent final : public GenericEvent<int> {};
+
+TEST(LegacyTypedGenericEventTest, IsABindableListOfItsPayload)
+{
+    ScoreEvent scores;
+    int received = 0;
+    scores.AddListener([&](int score) { received = score; });
+    scores.Invoke(12);
+    EXPECT_EQ(received, 12);
+}
+
 } // namespace
 } // namespace Tarnwick::Framework::Legacy
