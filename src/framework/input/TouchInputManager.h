@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <utility>
+
 namespace Tarnwick::Engine {
 class TypeRegistry;
 }
