@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
+#include "framework/input/InputTypes.h"
 
 namespace Tarnwick::Framework {
 
@@ -13,6 +14,7 @@ void RegisterFrameworkTypes()
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     IntRange::Register(registry);
     FloatRange::Register(registry);
+    RegisterInputTypes();
 }
 
 } // namespace Tarnwick::Framework
