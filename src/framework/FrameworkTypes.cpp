@@ -5,6 +5,7 @@
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
 #include "framework/events/EventTypes.h"
+#include "framework/input/InputTypes.h"
 
 namespace Tarnwick::Framework {
 
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes()
     IntRange::Register(registry);
     FloatRange::Register(registry);
     RegisterEventTypes(registry);
+    RegisterInputTypes();
 }
 
 } // namespace Tarnwick::Framework
