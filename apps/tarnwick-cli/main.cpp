@@ -1,6 +1,8 @@
 // tarnwick-cli: the headless command-line tool over the game's content.
 #include "BakeCommand.h"
+#include "GenerateEventsCommand.h"
 
+#include "framework/events/EventGenerators.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -12,7 +14,8 @@ void PrintUsage()
 {
     std::fputs("usage: tarnwick-cli <command> [arguments]\n"
                "commands:\n"
-               "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n",
+               "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n"
+               "  generate-events [content-folder]  write the generic event headers of the content\n",
                stderr);
 }
 } // namespace
@@ -24,11 +27,15 @@ int main(int argc, char** argv)
         return 2;
     }
     Tarnwick::Game::RegisterGameTypes();
+    Tarnwick::Framework::RegisterEventGenerators();
     const std::string command = argv[1];
     const std::vector<std::string> arguments(argv + 2, argv + argc);
     try {
         if (command == "bake") {
             return Tarnwick::Cli::RunBake(arguments);
+        }
+        if (command == "generate-events") {
+            return Tarnwick::Cli::RunGenerateEvents(arguments);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarnwick-cli %s: %s\n", command.c_str(), error.what());

@@ -4,6 +4,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
+#include "framework/events/EventTypes.h"
+#include "framework/input/InputTypes.h"
 
 namespace Tarnwick::Framework {
 
@@ -13,6 +15,8 @@ void RegisterFrameworkTypes()
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     IntRange::Register(registry);
     FloatRange::Register(registry);
+    RegisterEventTypes(registry);
+    RegisterInputTypes();
 }
 
 } // namespace Tarnwick::Framework
