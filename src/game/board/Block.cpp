@@ -2,8 +2,8 @@
 
 #include "engine/scene/Transform.h"
 #include "game/board/ColorPrototypeSO.h"
+#include "game/board/RequiredReference.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace Tarnwick::Game {
@@ -15,11 +15,7 @@ Block::Block(Engine::Ref<ColorPrototypeSO> color, Engine::Transform& transform)
 
 Engine::Transform& Block::GetTransform() const
 {
-    Engine::Transform* transform = _transform.Get();
-    if (transform == nullptr) {
-        throw std::logic_error("the transform of this block has been destroyed");
-    }
-    return *transform;
+    return RequiredReference::GetLive(_transform, "the transform of this block");
 }
 
 } // namespace Tarnwick::Game

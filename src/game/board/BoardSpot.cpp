@@ -10,16 +10,6 @@
 
 namespace Tarnwick::Game {
 
-glm::vec3 BoardSpot::GetWorldPosition() const
-{
-    return GetTransform().GetPosition();
-}
-
-void BoardSpot::SetWorldPosition(const glm::vec3& position)
-{
-    GetTransform().SetPosition(position);
-}
-
 Engine::Transform& BoardSpot::GetTransform() const
 {
     // A spot that was never enabled (a template's) has nothing cached yet; its transform is the

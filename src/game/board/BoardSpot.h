@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/board/BoardSpotHighlightStateField.h"
-#include "game/board/BoardTile.h"
+#include "game/board/BoardTileItem.h"
 #include "game/board/BoundsArea.h"
 #include "game/board/ISpot.h"
 
@@ -16,10 +16,8 @@ namespace Tarnwick::Game {
 
 // A board cell that can receive a block. While a tile is held it shows a highlight state, and
 // while a tile is dragged over it, the colour of the block that would land on it.
-class BoardSpot final : public BoardTile, public ISpot {
+class BoardSpot final : public BoardTileItem<ISpot> {
 public:
-    glm::vec3 GetWorldPosition() const override;
-    void SetWorldPosition(const glm::vec3& position) override;
     // The spot's transform, cached when the spot is enabled.
     Engine::Transform& GetTransform() const override;
 

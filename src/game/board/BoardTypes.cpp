@@ -4,11 +4,15 @@
 #include "game/board/BoardSpot.h"
 #include "game/board/BoardSpotHighlightState.h"
 #include "game/board/BoardSpotHighlightStateField.h"
+#include "game/board/BoardTerminal.h"
 #include "game/board/BoardTile.h"
 #include "game/board/BoundsArea.h"
+#include "game/board/Collectable.h"
+#include "game/board/CollectableController.h"
 #include "game/board/CollectableSO.h"
 #include "game/board/ColorPrototypeSO.h"
 #include "game/board/TerminalConnection.h"
+#include "game/board/TileBlockController.h"
 
 namespace Tarnwick::Game {
 
@@ -24,6 +28,10 @@ void RegisterBoardTypes()
     BoardTile::Register(registry);
     BoardSpotHighlightStateField::Register(registry);
     BoardSpot::Register(registry);
+    BoardTerminal::Register(registry);
+    TileBlockController::Register(registry);
+    Collectable::Register(registry);
+    CollectableController::Register(registry);
 }
 
 } // namespace Tarnwick::Game

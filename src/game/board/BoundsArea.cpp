@@ -2,7 +2,6 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Transform.h"
-#include "game/board/BoundsValueCodec.h"
 
 #include <glm/common.hpp>
 

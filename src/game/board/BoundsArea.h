@@ -2,6 +2,7 @@
 
 #include "engine/geometry/Bounds.h"
 #include "engine/scene/Component.h"
+#include "game/board/BoundsValueCodec.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -13,7 +14,7 @@ class TypeRegistry;
 namespace Tarnwick::Game {
 
 // An axis-aligned box kept in the component's own frame: the hit box of a spot, a block or a
-// tile.
+// tile. In content its `_bounds` is {"center": [x, y, z], "extents": [x, y, z]}.
 class BoundsArea final : public Engine::Component {
 public:
     // The box in the world: its centre is the transform's world position plus the local centre

@@ -8,9 +8,10 @@
 
 namespace Tarnwick::Game {
 
-// Board items rely on references set in the editor (a renderer, a bounds area, a colour). A
+// Board items rely on references set in the editor (a renderer, a bounds area, a drop parent). A
 // missing one is a set-up fault of the content: using it throws std::logic_error naming the
-// item's type, its object and the field, instead of following a none reference.
+// item's type, its object and the field, instead of following a none reference. Plain items say
+// the same of a transform that has been destroyed since they were given it.
 class RequiredReference {
 public:
     template <class T>
@@ -18,12 +19,25 @@ public:
     {
         T* target = reference.Get();
         if (target == nullptr) {
-            Fail(owner, field);
+            FailMissing(owner, field);
         }
         return *target;
     }
 
-    [[noreturn]] static void Fail(const Engine::Component& owner, const char* field);
+    // `what` names the target for the error ("the transform of this block").
+    template <class T>
+    static T& GetLive(const Engine::Ref<T>& reference, const char* what)
+    {
+        T* target = reference.Get();
+        if (target == nullptr) {
+            FailDestroyed(what);
+        }
+        return *target;
+    }
+
+private:
+    [[noreturn]] static void FailMissing(const Engine::Component& owner, const char* field);
+    [[noreturn]] static void FailDestroyed(const char* what);
 };
 
 } // namespace Tarnwick::Game
