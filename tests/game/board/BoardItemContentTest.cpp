@@ -3,6 +3,7 @@
 #include "engine/assets/ContentBaker.h"
 #include "engine/reflection/ContentError.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/events/BoolEventSO.h"
 #include "game/board/BoardSpot.h"
 #include "game/board/BoardTerminal.h"
 #include "game/board/BoundsArea.h"
@@ -69,6 +70,27 @@ TEST_F(BoardItemContentTest, ATerminalLoadsItsConnectionByNameAndItsId)
     EXPECT_EQ(terminal->GetConnectionType(), TerminalConnection::LeftToRight);
     EXPECT_EQ(terminal->GetId(), -1211395608);
     EXPECT_FALSE(terminal->GetConnectedState());
+}
+
+TEST_F(BoardItemContentTest, AnItemsEventFieldReachesTheChannelAndTheListsSetInContent)
+{
+    folder.Write("events/Connected.json", R"({"$type": "BoolEventSO"})");
+    folder.Write("terminal.json", R"({"$type": "Template", "root": {"name": "Terminal", "components": [
+        {"$type": "BoardTerminal", "_onConnectedEvent": {"_event": {"$ref": "events/Connected.json"},
+            "_onPass": {"entries": [{"target": {"$ref": "#lamp"}, "method": "SetName", "mode": "string",
+                                     "value": "lit"}]}}}],
+        "children": [{"name": "Lamp", "$id": "lamp"}]}})");
+    Engine::AssetDatabase database(folder.Path());
+    const Engine::Ref<Engine::SceneObject> original = database.Load<Engine::SceneObject>("terminal.json");
+    std::vector<bool> dispatched;
+    database.Load<Framework::BoolEventSO>("events/Connected.json")
+        ->Subscribe(Engine::Delegate<void(bool)>::FromCallable([&](bool state) { dispatched.push_back(state); }));
+    Engine::SceneObject& copy = scene.Instantiate(*original);
+
+    copy.GetComponent<BoardTerminal>()->SetConnectState(true);
+
+    EXPECT_EQ(dispatched, std::vector<bool>{true});
+    EXPECT_EQ(copy.GetTransform().GetChild(0)->GetObjectName(), "lit");
 }
 
 TEST_F(BoardItemContentTest, FaultyItemContentNamesTheFileThePathAndTheFault)
