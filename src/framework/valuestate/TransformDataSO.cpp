@@ -9,7 +9,9 @@ namespace Tarnwick::Framework {
 
 void TransformDataSO::SetTransform(const Engine::Ref<Engine::Transform>& transform)
 {
-    if (transform == _transform) {
+    // A transform that was destroyed reads as none, yet replacing it with none is a change that
+    // followers should hear of.
+    if (transform == _transform && transform.WasAssigned() == _transform.WasAssigned()) {
         return;
     }
     _transform = transform;

@@ -22,7 +22,8 @@ class TransformDataSO final : public Engine::AssetObject {
 public:
     // The tracked transform; none when nothing is tracked or the tracked one was destroyed.
     const Engine::Ref<Engine::Transform>& GetTransform() const { return _transform; }
-    // Tracks `transform` and raises OnChangeTransform, unless it is the one already tracked.
+    // Tracks `transform` and raises OnChangeTransform, unless it is the one already tracked (none
+    // replacing a tracked transform that has been destroyed is a change).
     void SetTransform(const Engine::Ref<Engine::Transform>& transform);
 
     // The tracked transform's world and local position and rotation and its world axes. Each

@@ -18,7 +18,12 @@ void TransformTracker::Awake()
 
 void TransformTracker::OnDestroy()
 {
-    if (_transformData && _transformData->GetTransform().Get() == &GetTransform()) {
+    if (_transformData.IsNone()) {
+        return;
+    }
+    // By now the object's transform may already read as destroyed: the asset then tracks none.
+    const Engine::Transform* tracked = _transformData->GetTransform().Get();
+    if (tracked == nullptr || tracked == &GetTransform()) {
         _transformData->SetTransform(nullptr);
     }
 }

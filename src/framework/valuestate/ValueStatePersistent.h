@@ -16,9 +16,9 @@ namespace Tarnwick::Framework {
 
 // A value state that lives in the key-value store as well, so that its value survives a restart.
 //
-// The first read of the value in a run reads it from the store (Unserialize) and keeps it; later
-// reads return what is kept, so the store is read at most once per run. Every write keeps the
-// value and writes it to the store (Serialize). The framework never asks the store to save; it
+// The first read of the value in a run, unless a write came first, reads it from the store
+// (Unserialize) and keeps it; later reads return what is kept, so the store is read at most once
+// per run. Every write keeps the value and writes it to the store (Serialize). The framework never asks the store to save; it
 // relies on the store's own saving.
 //
 // Each concrete state decides its store key (its asset's name, or `_key`) and how the value is
@@ -37,8 +37,12 @@ public:
         return this->data;
     }
 
+    // A write also counts as the run's read: the value written is the latest, so a later read
+    // returns it as written rather than reading the store back (which would lose it when the store
+    // could not keep it, and a date's fraction of a second in any case).
     void SetValue(const TData& value) override
     {
+        _initialized = true;
         this->data = value;
         Serialize(value);
     }

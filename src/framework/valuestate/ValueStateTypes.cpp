@@ -49,9 +49,9 @@ void RegisterValueStateTypes()
     RegisterStateBases<float>(registry, "float");
     RegisterStateBases<std::string>(registry, "string");
     RegisterStateBases<DateTime>(registry, "DateTime");
-    ValueStatePersistent<std::int64_t>::Register(registry, "ValueStatePersistent<long>");
-    ValueStatePersistent<std::uint32_t>::Register(registry, "ValueStatePersistent<uint>");
-    ValueStatePersistent<std::uint64_t>::Register(registry, "ValueStatePersistent<ulong>");
+    RegisterStateBases<std::int64_t>(registry, "long");
+    RegisterStateBases<std::uint32_t>(registry, "uint");
+    RegisterStateBases<std::uint64_t>(registry, "ulong");
 
     BoolValueStateSO::Register(registry);
     FloatValueStateSO::Register(registry);
