@@ -75,7 +75,8 @@ bool Guid::TryParse(std::string_view text, Guid& guid)
         text = text.substr(1, 36);
     }
     Bytes bytes{};
-    const bool read = (text.size() == 36 && ReadDigits(text, true, bytes)) || (text.size() == 32 && ReadDigits(text, false, bytes));
+    const bool hyphenated = text.size() == 36 && ReadDigits(text, true, bytes);
+    const bool read = hyphenated || (text.size() == 32 && ReadDigits(text, false, bytes));
     if (read) {
         guid = Guid(bytes);
     }

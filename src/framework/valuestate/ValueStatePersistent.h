@@ -18,8 +18,8 @@ namespace Tarnwick::Framework {
 //
 // The first read of the value in a run, unless a write came first, reads it from the store
 // (Unserialize) and keeps it; later reads return what is kept, so the store is read at most once
-// per run. Every write keeps the value and writes it to the store (Serialize). The framework never asks the store to save; it
-// relies on the store's own saving.
+// per run. Every write keeps the value and writes it to the store (Serialize). The framework
+// never asks the store to save; it relies on the store's own saving.
 //
 // Each concrete state decides its store key (its asset's name, or `_key`) and how the value is
 // written. A state whose key is empty, or that finds no current store, keeps its value in memory
