@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -13,6 +14,7 @@ void RegisterRenderTypes()
     Material::Register(registry);
     MeshRenderer::Register(registry);
     Camera::Register(registry);
+    DirectionalLight::Register(registry);
 }
 
 } // namespace Tarnwick::Engine
