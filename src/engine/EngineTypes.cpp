@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
 
 namespace Tarnwick::Engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes()
     AssetObject::Register(registry);
     Transform::Register(registry);
     RegisterRenderTypes();
+    RegisterEaseEnum(registry);
 }
 
 } // namespace Tarnwick::Engine

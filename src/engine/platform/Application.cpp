@@ -26,6 +26,7 @@ Application::Application(PlatformBackend& backend, std::filesystem::path content
 Application::~Application()
 {
     _routines.StopAll();
+    _tweens.KillAll();
     g_current = _previous;
     Pointer::SetPrimary(_previousPointer);
     AssetDatabase::SetCurrent(_previousAssets);
@@ -49,6 +50,15 @@ void Application::ForEachScene(void (Scene::*moment)())
     }
 }
 
+void Application::AdvanceTweens()
+{
+    try {
+        _tweens.Tick(_time.GetDeltaTime(), _time.GetUnscaledDeltaTime());
+    } catch (const std::exception& error) {
+        DebugLog::LogError(std::string("a tween callback failed: ") + error.what());
+    }
+}
+
 bool Application::RunFrame()
 {
     PlatformBackend::FrameInput input = _backend.BeginFrame(_time.GetTargetFrameRate());
@@ -67,6 +77,7 @@ bool Application::RunFrame()
     ForEachScene(&Scene::RunUpdates);
     _routines.Tick();
     ForEachScene(&Scene::RunLateUpdates);
+    AdvanceTweens();
     ForEachScene(&Scene::FlushDestroyed);
     _scenes.EndFrame();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,7 @@ public:
     AssetDatabase& Assets() { return _assets; }
     SceneManager& Scenes() { return _scenes; }
     RoutineRunner& Routines() { return _routines; }
+    TweenManager& Tweens() { return _tweens; }
 
     SubscriberList<> earlyUpdate;
     // Draws the frame after everything else (the renderer); none in the headless build.
@@ -63,6 +65,7 @@ public:
 
 private:
     void ForEachScene(void (Scene::*moment)());
+    void AdvanceTweens();
 
     PlatformBackend& _backend;
     Time _time;
@@ -70,6 +73,7 @@ private:
     AssetDatabase _assets;
     SceneManager _scenes;
     RoutineRunner _routines;
+    TweenManager _tweens;
     std::function<void()> _draw;
     std::vector<Scene*> _frameScenes; // reused each phase, so a frame allocates nothing
     bool _quit = false;

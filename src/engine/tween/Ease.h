@@ -46,6 +46,10 @@ inline constexpr Ease DefaultEase = Ease::OutQuad;
 // True for the members above; false for a number cast to Ease that names none of them.
 bool IsKnownEase(Ease ease);
 
+class TypeRegistry;
+// Registers Ease as the content enumeration "Ease", by the member names above.
+void RegisterEaseEnum(TypeRegistry& registry);
+
 // The eased progress at `progress`, which is clamped to [0, 1] first (NaN counts as 0). An
 // unknown ease evaluates as Linear.
 float EvaluateEase(Ease ease, float progress);

@@ -91,6 +91,18 @@ TEST_F(ApplicationTest, RoutinesResumeAfterUpdatesAndBeforeLateUpdates)
                                                "1 update A", "1 routine resumes", "1 late A"}));
 }
 
+TEST_F(ApplicationTest, TweensAdvanceAfterLateUpdatesByTheScaledFrameTime)
+{
+    World().CreateObject("A").AddComponent<Recorder>();
+    app.GetTime().SetTimeScale(0.5f);
+    float value = 0.0f;
+    app.Tweens().To<float>(&value, 1.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([] { Note("tween"); });
+    app.RunFrames(1);
+    EXPECT_EQ(g_log.back(), "1 tween");
+    EXPECT_EQ(g_log[g_log.size() - 2], "1 late A");
+    EXPECT_NEAR(value, 0.5f / 60.0f, 1e-5f);
+}
+
 TEST_F(ApplicationTest, TheScriptedPointerAndScreenReachTheFrame)
 {
     backend.PressAt(2, {100, 200});
