@@ -35,6 +35,8 @@ void GlRenderer::Render(const SceneManager& scenes)
     for (std::size_t i = 0; i < _cameras.size(); ++i) {
         DrawCamera(*_cameras[i], scenes, i == 0);
     }
+    _ui.Build(scenes);
+    _uiPass.Draw(_ui, Screen::GetSize(), _stats);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const SceneManager& scenes, bool first)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/gl/GlMeshPass.h"
+#include "engine/gl/GlUiPass.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderStats.h"
+#include "engine/ui/UiDrawList.h"
 
 #include <set>
 #include <string>
@@ -38,7 +40,9 @@ private:
     void DrawCamera(const Camera& camera, const SceneManager& scenes, bool first);
 
     GlMeshPass _meshes;
+    GlUiPass _uiPass;
     RenderList _list;
+    UiDrawList _ui;
     RenderStats _stats;
     std::vector<Camera*> _cameras;
     std::set<std::string> _failedCameras;

@@ -5,6 +5,8 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Tarnwick::Engine {
 
@@ -15,6 +17,8 @@ void RegisterRenderTypes()
     MeshRenderer::Register(registry);
     Camera::Register(registry);
     DirectionalLight::Register(registry);
+    Sprite::Register(registry);
+    RegisterUiTypes();
 }
 
 } // namespace Tarnwick::Engine
