@@ -52,6 +52,8 @@ int NativeGame::Run()
 
 int NativeGame::RunScreenshot()
 {
+    // Real frames of a 60 Hz display, so that what moves has moved as far as it would in play.
+    _app.GetTime().SetTargetFrameRate(60);
     _app.RunFrames(_options.frames - 1);
     _captureFrames = true;
     if (_app.RunFrames(1) != 1) {

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -82,6 +83,13 @@ void RenderList::Collect(const SceneObject& object, const glm::vec3& viewPositio
     for (const MeshRenderer* renderer : _renderers) {
         if (renderer->IsEnabled()) {
             CollectRenderer(*renderer, viewPosition);
+        }
+    }
+    _bursts.clear();
+    object.GetComponents(_bursts);
+    for (const ParticleBurst* burst : _bursts) {
+        if (burst->IsEnabled()) {
+            burst->CollectDraws(_items, viewPosition);
         }
     }
 }

@@ -13,6 +13,7 @@
 namespace Tarnwick::Engine {
 
 class MeshRenderer;
+class ParticleBurst;
 class SceneManager;
 class SceneObject;
 
@@ -45,6 +46,7 @@ private:
 
     std::vector<DrawItem> _items;
     std::vector<MeshRenderer*> _renderers;
+    std::vector<ParticleBurst*> _bursts;
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<RenderBatch> _batches;
