@@ -9,6 +9,7 @@
 #include "engine/storage/FileKeyValueStore.h"
 
 #include <memory>
+#include <string>
 
 namespace Tarnwick::App {
 
@@ -23,6 +24,9 @@ public:
     // Plays until the window is closed, or draws the screenshot's frames and writes the last.
     // Returns the process exit code.
     int Run();
+
+    // The SDL video driver the window opened with.
+    std::string VideoDriver() const { return _backend.VideoDriver(); }
 
 private:
     int RunScreenshot();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <exception>
 #include <string>
 #include <vector>
@@ -50,13 +51,25 @@ int main(int argc, char** argv)
         std::fputs(GameOptions::Usage(), stdout);
         return 0;
     }
+    const bool askedForDriver = IsSet("SDL_VIDEODRIVER");
     if (!HasDisplay()) {
-        std::fputs("tarnwick: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
-        return 1;
+        if (!options.screenshot.has_value()) {
+            std::fputs("tarnwick: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
+            return 1;
+        }
+        // A screenshot needs no display: SDL's offscreen driver draws through EGL alone.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     try {
         Tarnwick::Game::RegisterGameTypes();
         Tarnwick::App::NativeGame game(options);
+        const std::string driver = game.VideoDriver();
+        // With a display variable set but no display behind it, SDL falls back to a window
+        // nobody sees; a game that waits for a player would then run forever.
+        if (!options.screenshot.has_value() && !askedForDriver && (driver == "offscreen" || driver == "dummy")) {
+            std::fputs("tarnwick: no display to open a window on (SDL found none to use)\n", stderr);
+            return 1;
+        }
         return game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarnwick: %s\n", error.what());
