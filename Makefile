@@ -36,9 +36,9 @@ test: test-dev bake-check test-web
 bench: release
 	build/release/bench/tarnwick_bench
 
-play:
-	@echo "make play: the playable game has not been built yet; it arrives with the gameplay scene and the native window."
-	@exit 1
+# Opens the game in a window. Without a display the game says so in one line and exits non-zero.
+play: release
+	@build/release/apps/tarnwick/tarnwick
 
 clean:
 	rm -rf build

@@ -8,6 +8,11 @@ else()
   if(TARNWICK_WERROR)
     target_compile_options(tarnwick_options INTERFACE -Werror)
   endif()
+  # g++ 12 at -O2 and above reports std::string concatenation inside libstdc++ as overlapping
+  # memcpy (GCC bug 105329, a false positive), which would stop every optimised build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tarnwick_options INTERFACE -Wno-restrict)
+  endif()
 endif()
 
 if(TARNWICK_SANITIZE)

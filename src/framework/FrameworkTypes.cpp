@@ -6,6 +6,7 @@
 #include "framework/collections/IntRange.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
+#include "framework/valuestate/ValueStateTypes.h"
 
 namespace Tarnwick::Framework {
 
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes()
     FloatRange::Register(registry);
     RegisterEventTypes(registry);
     RegisterInputTypes();
+    RegisterValueStateTypes();
 }
 
 } // namespace Tarnwick::Framework

@@ -7,6 +7,7 @@
 #include "engine/storage/AtomicFileWriter.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace Tarnwick::Engine {
@@ -65,16 +66,34 @@ nlohmann::json WriteEntry(const AssetDatabase& database, const ContentFile& file
     return ObjectFields::Write(*entry.object, writer);
 }
 
-// Puts each field whose written value changed into the entry's JSON.
-void Patch(nlohmann::json& document, const Snapshot& snapshot, const nlohmann::json& after)
+// One field to write back: where its owner's JSON is, the field's name and its new value.
+struct Change {
+    nlohmann::json::json_pointer owner;
+    std::string field;
+    nlohmann::json value;
+};
+
+// The fields whose written value the hooks changed.
+void CollectChanges(const Snapshot& snapshot, const nlohmann::json& after, std::vector<Change>& changes)
 {
-    nlohmann::json& target = document[snapshot.entry->pointer];
     for (const auto& [name, value] : after.items()) {
         auto before = snapshot.before.find(name);
         if (before == snapshot.before.end() || *before != value) {
-            target[name] = value;
+            changes.push_back(Change{snapshot.entry->pointer, name, value});
         }
     }
+}
+
+// The file's text with the changes applied, its members kept in the order they were written.
+std::string Rewrite(const std::filesystem::path& file, const std::vector<Change>& changes)
+{
+    std::ifstream stream(file, std::ios::binary);
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(stream);
+    for (const Change& change : changes) {
+        document[nlohmann::ordered_json::json_pointer(change.owner.to_string())][change.field] =
+            nlohmann::ordered_json::parse(change.value.dump());
+    }
+    return document.dump(2) + "\n";
 }
 } // namespace
 
@@ -105,25 +124,24 @@ ContentBaker::Result ContentBaker::Bake(const std::filesystem::path& root, bool 
         type.RunOnEdit(*snapshot.entry->object);
         type.RunBeforeSave(*snapshot.entry->object);
     }
-    std::vector<nlohmann::json> documents;
     for (const ContentFile* file : database.Files()) {
-        nlohmann::json document = file->document;
+        std::vector<Change> changes;
         try {
             for (const Snapshot& snapshot : snapshots) {
                 if (snapshot.file == file) {
-                    Patch(document, snapshot, WriteEntry(database, *file, *snapshot.entry));
+                    CollectChanges(snapshot, WriteEntry(database, *file, *snapshot.entry), changes);
                 }
             }
         } catch (const std::exception& error) {
             result.errors.push_back(error.what());
             continue;
         }
-        if (document == file->document) {
+        if (changes.empty()) {
             continue;
         }
         result.staleFiles.push_back(file->path);
         std::string error;
-        if (write && !AtomicFileWriter::Write(root / file->path, document.dump(2) + "\n", error)) {
+        if (write && !AtomicFileWriter::Write(root / file->path, Rewrite(root / file->path, changes), error)) {
             result.errors.push_back(file->path + ": " + error);
         }
     }

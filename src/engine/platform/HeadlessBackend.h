@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/input/PointerScript.h"
 #include "engine/platform/PlatformBackend.h"
 
 #include <glm/vec2.hpp>
-
-#include <vector>
 
 namespace Tarnwick::Engine {
 
@@ -24,6 +23,8 @@ public:
     void PressAt(int frame, glm::vec2 position);
     void MoveTo(int frame, glm::vec2 position);
     void ReleaseAt(int frame);
+    // Replaces the pointer script with one read from content or a file (see PointerScript).
+    void SetScript(PointerScript script) { _script = std::move(script); }
     // Ends the run at the start of `frame` (as the player closing the window would).
     void QuitAt(int frame) { _quitFrame = frame; }
 
@@ -33,20 +34,11 @@ public:
     FrameInput BeginFrame(int targetFrameRate) override;
 
 private:
-    enum class Action { Press, Move, Release };
-    struct Step {
-        int frame;
-        Action action;
-        glm::vec2 position;
-    };
-
     glm::ivec2 _screenSize;
     double _frameSeconds;
     int _frame = 0;
     int _quitFrame = -1;
-    std::vector<Step> _script;
-    bool _down = false;
-    glm::vec2 _position{0.0f, 0.0f};
+    PointerScript _script;
 };
 
 } // namespace Tarnwick::Engine

@@ -1,9 +1,17 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/tween/Ease.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MaterialSwitch.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/ScaleEffect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/VisibilitySwitch.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Tarnwick::Engine {
 
@@ -13,6 +21,14 @@ void RegisterRenderTypes()
     Material::Register(registry);
     MeshRenderer::Register(registry);
     Camera::Register(registry);
+    DirectionalLight::Register(registry);
+    Sprite::Register(registry);
+    ParticleBurst::Register(registry);
+    MaterialSwitch::Register(registry);
+    VisibilitySwitch::Register(registry);
+    RegisterEaseEnum(registry); // the ease a scale effect reads
+    ScaleEffect::Register(registry);
+    RegisterUiTypes();
 }
 
 } // namespace Tarnwick::Engine

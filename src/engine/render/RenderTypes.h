@@ -2,9 +2,10 @@
 
 namespace Tarnwick::Engine {
 
-// Registers the render types with the type registry: Material (an asset object), MeshRenderer and
-// Camera (components). Component must be registered before (RegisterEngineTypes does that). Safe
-// to call more than once.
+// Registers the render types with the type registry: Material and Sprite (asset objects),
+// MeshRenderer, Camera, DirectionalLight, ParticleBurst and the visual components MaterialSwitch,
+// VisibilitySwitch and ScaleEffect, and the UI types (RegisterUiTypes).
+// Component must be registered before (RegisterEngineTypes does that). Safe to call more than once.
 void RegisterRenderTypes();
 
 } // namespace Tarnwick::Engine

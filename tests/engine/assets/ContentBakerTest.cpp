@@ -68,7 +68,7 @@ TEST_F(ContentBakerTest, CheckListsStaleFilesAndWritesNothing)
 
 TEST_F(ContentBakerTest, WritesOnlyTheChangedFieldsAndIsCleanAfterwards)
 {
-    folder.Write("tally.json", R"({"$type": "TestTally", "parts": [1, 2, 3]})");
+    folder.Write("tally.json", R"({"parts": [1, 2, 3], "$type": "TestTally"})");
     folder.Write("t/sized.json", R"({"$type": "Template", "root": {"name": "Box",
         "components": [{"$type": "TestSizer", "width": 0.1}]}})");
 
@@ -76,6 +76,8 @@ TEST_F(ContentBakerTest, WritesOnlyTheChangedFieldsAndIsCleanAfterwards)
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.staleFiles, (std::vector<std::string>{"t/sized.json", "tally.json"}));
 
+    // Members keep the order they were written in; new ones follow.
+    EXPECT_EQ(folder.Read("tally.json").find("{\n  \"parts\""), 0u) << folder.Read("tally.json");
     nlohmann::json tally = nlohmann::json::parse(folder.Read("tally.json"));
     EXPECT_EQ(tally, nlohmann::json::parse(R"({"$type": "TestTally", "parts": [1, 2, 3], "total": 6, "stamp": "baked"})"));
     nlohmann::json sized = nlohmann::json::parse(folder.Read("t/sized.json"));

@@ -1,0 +1,133 @@
+#include "engine/input/PointerScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace Tarnwick::Engine {
+
+namespace {
+[[noreturn]] void Reject(const std::string& source, std::size_t index, const std::string& what)
+{
+    throw std::invalid_argument(source + ": step " + std::to_string(index) + ": " + what);
+}
+
+glm::vec2 ReadPosition(const nlohmann::json& value, const std::string& source, std::size_t index, const char* key)
+{
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        Reject(source, index, std::string("\"") + key + "\" needs [x, y] in pixels, found " + value.dump());
+    }
+    return glm::vec2(value[0].get<float>(), value[1].get<float>());
+}
+} // namespace
+
+void PointerScript::PressAt(int frame, glm::vec2 position)
+{
+    _steps.push_back(Step{frame, Action::Press, position});
+}
+
+void PointerScript::MoveTo(int frame, glm::vec2 position)
+{
+    _steps.push_back(Step{frame, Action::Move, position});
+}
+
+void PointerScript::ReleaseAt(int frame)
+{
+    _steps.push_back(Step{frame, Action::Release, glm::vec2(0.0f)});
+}
+
+int PointerScript::LastFrame() const
+{
+    int last = 0;
+    for (const Step& step : _steps) {
+        last = std::max(last, step.frame);
+    }
+    return last;
+}
+
+void PointerScript::Play(int frame, PointerSample& sample)
+{
+    for (const Step& step : _steps) {
+        if (step.frame != frame) {
+            continue;
+        }
+        switch (step.action) {
+        case Action::Press:
+            _down = true;
+            _position = step.position;
+            ++sample.presses;
+            break;
+        case Action::Move:
+            _position = step.position;
+            break;
+        case Action::Release:
+            _down = false;
+            ++sample.releases;
+            break;
+        }
+    }
+    sample.down = _down;
+    sample.position = _position;
+}
+
+PointerScript PointerScript::FromJson(const nlohmann::json& json, const std::string& source)
+{
+    if (!json.is_array()) {
+        throw std::invalid_argument(source + ": a pointer script is an array of steps, found " + std::string(json.type_name()));
+    }
+    PointerScript script;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const nlohmann::json& step = json[i];
+        if (!step.is_object()) {
+            Reject(source, i, "expected an object, found " + std::string(step.type_name()));
+        }
+        const auto frame = step.find("frame");
+        if (frame == step.end() || !frame->is_number_integer() || frame->get<long long>() < 1 ||
+            frame->get<long long>() > 100000000) {
+            Reject(source, i, "\"frame\" needs a whole number from 1 on");
+        }
+        const int at = frame->get<int>();
+        int actions = 0;
+        for (const auto& [key, value] : step.items()) {
+            if (key == "frame") {
+                continue;
+            }
+            ++actions;
+            if (key == "press") {
+                script.PressAt(at, ReadPosition(value, source, i, "press"));
+            } else if (key == "move") {
+                script.MoveTo(at, ReadPosition(value, source, i, "move"));
+            } else if (key == "release") {
+                if (value != true) {
+                    Reject(source, i, "\"release\" takes true");
+                }
+                script.ReleaseAt(at);
+            } else {
+                Reject(source, i, "unknown key \"" + key + "\" (expected press, move or release)");
+            }
+        }
+        if (actions != 1) {
+            Reject(source, i, "needs exactly one of press, move or release");
+        }
+    }
+    return script;
+}
+
+PointerScript PointerScript::Load(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        throw std::invalid_argument(file.string() + ": cannot open the pointer script");
+    }
+    nlohmann::json json;
+    try {
+        in >> json;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(file.string() + ": malformed JSON: " + error.what());
+    }
+    return FromJson(json, file.string());
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/PointerSample.h"
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Engine {
+
+// A scripted primary pointer: presses, moves and releases by frame, in pixels with the origin at
+// the bottom left. The headless backend plays one in tests; the native game plays one from a file
+// (`--script`) instead of the mouse.
+//
+// As JSON, an array of steps in any order; steps of one frame apply in the order written:
+//     [{"frame": 3, "press": [x, y]}, {"frame": 5, "move": [x, y]}, {"frame": 9, "release": true}]
+class PointerScript {
+public:
+    void PressAt(int frame, glm::vec2 position);
+    void MoveTo(int frame, glm::vec2 position);
+    void ReleaseAt(int frame);
+
+    bool IsEmpty() const { return _steps.empty(); }
+    // The last frame with a step (0 when there is none).
+    int LastFrame() const;
+
+    // Applies the steps of `frame` to the held state and reports them in `sample` (its down flag
+    // and position are the state after the frame's steps).
+    void Play(int frame, PointerSample& sample);
+
+    // Throws std::invalid_argument naming `source`, the step's index and what is wrong.
+    static PointerScript FromJson(const nlohmann::json& json, const std::string& source);
+    // Reads a JSON script file; throws std::invalid_argument for a missing or malformed file.
+    static PointerScript Load(const std::filesystem::path& file);
+
+private:
+    enum class Action { Press, Move, Release };
+    struct Step {
+        int frame;
+        Action action;
+        glm::vec2 position;
+    };
+
+    std::vector<Step> _steps;
+    bool _down = false;
+    glm::vec2 _position{0.0f, 0.0f};
+};
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tarnwick::Engine {
+
+enum class HorizontalTextAlignment { Left, Center, Right };
+enum class VerticalTextAlignment { Top, Middle, Bottom };
+
+} // namespace Tarnwick::Engine

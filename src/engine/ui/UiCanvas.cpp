@@ -1,0 +1,28 @@
+#include "engine/ui/UiCanvas.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/reflection/TypeRegistry.h"
+
+#include <algorithm>
+
+namespace Tarnwick::Engine {
+
+float UiCanvas::GetScaleFactor() const
+{
+    const float shortSide = static_cast<float>(std::min(Screen::GetWidth(), Screen::GetHeight()));
+    return _referenceShortSide > 0.0f ? shortSide / _referenceShortSide : 1.0f;
+}
+
+PixelRect UiCanvas::GetScreenRect() const
+{
+    return PixelRect{{0.0f, 0.0f}, Screen::GetSize()};
+}
+
+void UiCanvas::Register(TypeRegistry& registry)
+{
+    registry.RegisterObject<UiCanvas, Component>("UiCanvas")
+        .Field("referenceShortSide", &UiCanvas::_referenceShortSide)
+        .Field("sortingOrder", &UiCanvas::_sortingOrder);
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PixelRect.h"
+
+namespace Tarnwick::Engine {
+
+class TypeRegistry;
+
+// The root of a screen-space UI: its scene object's children are laid out over the whole screen
+// and drawn on top of the 3D view, canvases in increasing sorting order.
+//
+// UI sizes are in reference units, where the screen's shorter side measures
+// `referenceShortSide` (1080 by default: a 1080 x 1920 portrait phone). The scale factor turns
+// them into pixels, so the UI keeps its proportions on every density and both orientations: a
+// portrait phone of 9:16 or 9:21 and a landscape window alike, with anchors keeping elements at
+// the edges they belong to.
+class UiCanvas final : public Component {
+public:
+    float GetReferenceShortSide() const { return _referenceShortSide; }
+    void SetReferenceShortSide(float units) { _referenceShortSide = units; }
+    int GetSortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Pixels per reference unit for the current screen size.
+    float GetScaleFactor() const;
+    // The whole screen.
+    PixelRect GetScreenRect() const;
+
+    static void Register(TypeRegistry& registry);
+
+private:
+    float _referenceShortSide = 1080.0f;
+    int _sortingOrder = 0;
+};
+
+} // namespace Tarnwick::Engine

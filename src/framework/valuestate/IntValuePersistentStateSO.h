@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/valuestate/ValueStatePersistent.h"
+
+namespace Tarnwick::Framework {
+
+// A persisted whole number, kept under the asset's name as an integer; with nothing stored it
+// reads _initialValue.
+class IntValuePersistentStateSO final : public ValueStatePersistent<int> {
+public:
+    static void Register(Engine::TypeRegistry& registry);
+
+protected:
+    void Serialize(const int& value) override;
+    int Unserialize() override;
+
+private:
+    int _initialValue = 0;
+};
+
+} // namespace Tarnwick::Framework

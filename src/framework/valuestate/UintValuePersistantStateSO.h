@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/valuestate/ValueStatePersistent.h"
+
+#include <cstdint>
+
+namespace Tarnwick::Framework {
+
+// A persisted 32-bit unsigned number, kept under the asset's name as its decimal text, whose
+// _initialValue is edited as a signed number. With nothing stored it reads _initialValue; a
+// negative _initialValue names no unsigned number, so it reads 0 and logs an error.
+class UintValuePersistantStateSO final : public ValueStatePersistent<std::uint32_t> {
+public:
+    static void Register(Engine::TypeRegistry& registry);
+
+protected:
+    void Serialize(const std::uint32_t& value) override;
+    std::uint32_t Unserialize() override;
+
+private:
+    std::int32_t _initialValue = 0;
+};
+
+} // namespace Tarnwick::Framework

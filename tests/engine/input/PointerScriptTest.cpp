@@ -1,0 +1,86 @@
+#include "engine/input/PointerScript.h"
+
+#include "engine/platform/HeadlessBackend.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Tarnwick::Engine {
+namespace {
+
+TEST(PointerScriptTest, PlaysPressesMovesAndReleasesByFrame)
+{
+    const PointerScript script = PointerScript::FromJson(nlohmann::json::parse(R"([
+        {"frame": 5, "release": true},
+        {"frame": 2, "press": [10, 20]},
+        {"frame": 3, "move": [15.5, 25]},
+        {"frame": 7, "press": [1, 2]},
+        {"frame": 7, "release": true}
+    ])"),
+                                                         "script.json");
+    EXPECT_EQ(script.LastFrame(), 7);
+    HeadlessBackend backend;
+    backend.SetScript(script);
+    struct Expected {
+        bool down;
+        glm::vec2 position;
+        int presses, releases;
+    };
+    const Expected frames[] = {{false, {0, 0}, 0, 0},     {true, {10, 20}, 1, 0}, {true, {15.5f, 25}, 0, 0},
+                               {true, {15.5f, 25}, 0, 0}, {false, {15.5f, 25}, 0, 1}, {false, {15.5f, 25}, 0, 0},
+                               {false, {1, 2}, 1, 1}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        const PointerSample sample = backend.BeginFrame(-1).pointer;
+        EXPECT_EQ(sample.down, frames[i].down) << "frame " << i + 1;
+        EXPECT_EQ(sample.position, frames[i].position) << "frame " << i + 1;
+        EXPECT_EQ(sample.presses, frames[i].presses) << "frame " << i + 1;
+        EXPECT_EQ(sample.releases, frames[i].releases) << "frame " << i + 1;
+    }
+}
+
+TEST(PointerScriptTest, MalformedScriptsAreRefusedNamingTheStep)
+{
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"frame": 1})", "an array of steps"},
+        {R"([3])", "step 0: expected an object"},
+        {R"([{"press": [1, 2]}])", "step 0: \"frame\" needs a whole number"},
+        {R"([{"frame": 0, "press": [1, 2]}])", "\"frame\" needs a whole number from 1"},
+        {R"([{"frame": 1.5, "press": [1, 2]}])", "\"frame\" needs a whole number"},
+        {R"([{"frame": 1, "press": [1, 2]}, {"frame": 2, "press": [1]}])", "step 1: \"press\" needs [x, y]"},
+        {R"([{"frame": 1, "move": "left"}])", "\"move\" needs [x, y]"},
+        {R"([{"frame": 1, "release": false}])", "\"release\" takes true"},
+        {R"([{"frame": 1, "tap": [1, 2]}])", "unknown key \"tap\""},
+        {R"([{"frame": 1}])", "exactly one of press, move or release"},
+        {R"([{"frame": 1, "press": [1, 2], "release": true}])", "exactly one of"},
+    };
+    for (const Case& c : cases) {
+        try {
+            PointerScript::FromJson(nlohmann::json::parse(c.json), "touches.json");
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const std::invalid_argument& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("touches.json: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(PointerScriptTest, LoadsAFileAndReportsAMissingOrBrokenOne)
+{
+    TemporaryFolder folder;
+    std::ofstream(folder.Path() / "ok.json") << R"([{"frame": 1, "press": [3, 4]}])";
+    std::ofstream(folder.Path() / "broken.json") << "[{";
+    EXPECT_EQ(PointerScript::Load(folder.Path() / "ok.json").LastFrame(), 1);
+    EXPECT_THROW(PointerScript::Load(folder.Path() / "broken.json"), std::invalid_argument);
+    EXPECT_THROW(PointerScript::Load(folder.Path() / "missing.json"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Tarnwick::Engine
