@@ -2,7 +2,7 @@
 
 #include "engine/geometry/Bounds.h"
 #include "engine/scene/Component.h"
-#include "game/board/BoundsValueCodec.h"
+#include "engine/geometry/BoundsCodec.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
