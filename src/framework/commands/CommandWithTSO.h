@@ -22,8 +22,8 @@ class CommandSO<T> : public Engine::AssetObject, public ICommand<T> {
 public:
     void Execute(T data) override = 0;
 
-    // The registered name of this base: "CommandSO<" and the payload's registered name (or its
-    // C++ name) and ">", such as "CommandSO<int>" or "CommandSO<string>".
+    // The name this base registers under: "CommandSO<", the payload's registered name (its C++
+    // name when it is not registered yet) and ">", such as "CommandSO<int>" or "CommandSO<string>".
     static std::string RegisteredName()
     {
         return "CommandSO<" + Engine::CallbackPayload::DescribeType(typeid(T)) + ">";
