@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
+#include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes()
     IntRange::Register(registry);
     FloatRange::Register(registry);
     RegisterEventTypes(registry);
+    RegisterCommandTypes();
     RegisterInputTypes();
     RegisterValueStateTypes();
 }
