@@ -79,8 +79,9 @@ public:
     void Release() { _onReleased.Invoke(); }
     void OnBoard() { _onBoard.Invoke(); }
 
-    // The tween manager that plays the turns. None (the default) means the running application's;
-    // with neither, a turn happens at once. The manager must outlive the tile's use of it.
+    // The tween manager that plays the turns. None (the default, and what a clone starts with)
+    // means the running application's; with neither, a turn happens at once. The manager must
+    // outlive the tile's use of it.
     void SetTweenManager(Engine::TweenManager* tweens) { _tweens = tweens; }
 
     float GetRotateDuration() const { return _rotateDuration; }
