@@ -8,7 +8,7 @@ import path from "node:path";
 
 import { launch, openPhonePage } from "./support/browser.mjs";
 import { OUTPUT, SITE, errorsIn, find, frames, openGame, status, waitForGame, waitForStatus } from "./support/game.mjs";
-import { serve } from "./support/server.mjs";
+import { serve } from "../../apps/web/serve.mjs";
 import { Touch } from "./support/touch.mjs";
 
 const BOARD_CORNERS = ["Board/Tile 0,0", "Board/Tile 4,0", "Board/Tile 0,4", "Board/Tile 4,4"];
