@@ -3,6 +3,7 @@
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/valuestate/KeyValueStores.h"
 
 namespace Tarnwick::App {
 
@@ -27,6 +28,8 @@ NativeGame::NativeGame(const GameOptions& options)
     if (!_progress.LastLoadError().empty()) {
         Engine::DebugLog::LogWarning(_progress.LastLoadError());
     }
+    // The framework's persisted values (progress, counters) live in the player's store.
+    _previousStore = Framework::KeyValueStores::SetCurrent(&_progress);
     if (_options.script.has_value()) {
         _backend.SetScript(Engine::PointerScript::Load(*_options.script));
     }
@@ -37,6 +40,11 @@ NativeGame::NativeGame(const GameOptions& options)
         }
     });
     _app.Scenes().LoadScene(_options.scene);
+}
+
+NativeGame::~NativeGame()
+{
+    Framework::KeyValueStores::SetCurrent(_previousStore);
 }
 
 int NativeGame::Run()
