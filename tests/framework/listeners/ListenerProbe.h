@@ -113,21 +113,23 @@ inline std::string ProbeObject(const std::string& name)
 // A headless application over content in a temporary folder. Tests write channel assets and one
 // scene file, load the scene and dispatch the channels the scene refers to.
 class ListenerSceneTest : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() { ListenerProbe::Register(); }
     void SetUp() override { Calls().clear(); }
 
     void Write(const std::string& path, const std::string& json) { folder.Write(path, json); }
 
-    // Writes a scene of the given objects (JSON texts) and loads it as the active scene.
+    // Writes a scene of the given objects (JSON texts) to a file of its own and loads it as the
+    // active scene (a single load: the scene loaded before goes).
     Engine::Scene& LoadScene(const std::vector<std::string>& objects)
     {
         std::string json = R"({"$type": "Scene", "objects": [)";
         for (std::size_t i = 0; i < objects.size(); ++i) {
             json += (i == 0 ? "" : ", ") + objects[i];
         }
-        folder.Write("scenes/Test.json", json + "]}");
-        app.Scenes().LoadScene("Test");
+        const std::string name = "Test" + std::to_string(++_scenes);
+        folder.Write("scenes/" + name + ".json", json + "]}");
+        app.Scenes().LoadScene(name);
         return *app.Scenes().GetActiveScene();
     }
 
@@ -159,6 +161,9 @@ protected:
     Engine::TemporaryFolder folder;
     Engine::HeadlessBackend backend;
     Engine::Application app{backend, folder.Path()};
+
+private:
+    int _scenes = 0;
 };
 
 } // namespace Tarnwick::Framework::ListenerTests
