@@ -45,8 +45,6 @@ public:
     void AttachEvents(int index);
     void DetachEvents(int index);
 
-    const std::vector<Listener>& GetListeners() const { return _listeners; }
-
     // Registers the record "EventsListener.Listener" and the component "EventsListener".
     static void Register(Engine::TypeRegistry& registry);
 
