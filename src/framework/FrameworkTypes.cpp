@@ -4,8 +4,10 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
+#include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
+#include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
 
 namespace Tarnwick::Framework {
@@ -17,7 +19,9 @@ void RegisterFrameworkTypes()
     IntRange::Register(registry);
     FloatRange::Register(registry);
     RegisterEventTypes(registry);
+    RegisterCommandTypes();
     RegisterInputTypes();
+    RegisterToolTypes();
     RegisterValueStateTypes();
 }
 

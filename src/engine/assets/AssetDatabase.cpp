@@ -179,6 +179,13 @@ std::optional<std::string> AssetDatabase::AddressOf(const Object& object, const 
 {
     auto found = _addresses.find(&object);
     if (found == _addresses.end()) {
+        const ContentFile* from = FindFile(fromFile);
+        if (from != nullptr) {
+            auto spelled = from->referenceSpellings.find(&object);
+            if (spelled != from->referenceSpellings.end()) {
+                return spelled->second;
+            }
+        }
         return std::nullopt;
     }
     const Address& address = found->second;

@@ -68,7 +68,8 @@ public:
     void UnloadAll();
 
     // How content refers to a loaded object from the file `fromFile`: "#id" inside that file,
-    // "path" for an asset or a template root, "path#id" for an object with a local id elsewhere.
+    // "path" for an asset or a template root, "path#id" for an object with a local id elsewhere;
+    // an object without an address of its own is written as the file's reference to it was.
     std::optional<std::string> AddressOf(const Object& object, const std::string& fromFile) const;
 
 private:

@@ -50,6 +50,9 @@ public:
     SceneObject* root = nullptr;
     std::map<std::string, std::shared_ptr<Object>, std::less<>> localIds;
     std::vector<Entry> entries;
+    // How this file's references were spelled, by the object each one resolved to, so that a
+    // reference that reached a component through its scene object's id is written back the same way.
+    std::map<const Object*, std::string> referenceSpellings;
 };
 
 } // namespace Tarnwick::Engine

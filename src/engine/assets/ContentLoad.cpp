@@ -387,13 +387,16 @@ void ContentLoad::Resolve(const Request& request)
         }
         target = found->second;
     }
+    ContentFile& from = request.reader->File();
     if (request.assign(target)) {
+        from.referenceSpellings.emplace(target.get(), request.reference);
         return;
     }
     // A reference to a scene object also reaches its components: the first that fits is taken.
     if (auto* object = dynamic_cast<SceneObject*>(target.get())) {
         for (const auto& component : object->Components()) {
             if (request.assign(component)) {
+                from.referenceSpellings.emplace(component.get(), request.reference);
                 return;
             }
         }

@@ -359,3 +359,6 @@ struct ValueCodec<T, std::enable_if_t<std::is_class_v<T> && !Detail::HasContentM
 };
 
 } // namespace Tarnwick::Engine
+
+// Codecs of engine value types declared next to them.
+#include "engine/geometry/BoundsCodec.h"

@@ -28,6 +28,11 @@ public:
     float area = 0.0f;
 };
 
+class Linker : public Component {
+public:
+    Ref<Sizer> sizer;
+};
+
 class ContentBakerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -49,6 +54,7 @@ protected:
             .Field("width", &Sizer::width)
             .Field("area", &Sizer::area)
             .OnEdit([](Sizer& self) { self.area = self.width * self.width; });
+        registry.RegisterObject<Linker, Component>("TestLinker").Field("sizer", &Linker::sizer);
     }
 
     TemporaryFolder folder;
@@ -89,6 +95,20 @@ TEST_F(ContentBakerTest, WritesOnlyTheChangedFieldsAndIsCleanAfterwards)
     EXPECT_FALSE(sizer.contains("enabled"));
 
     EXPECT_TRUE(ContentBaker::Bake(folder.Path(), false).Clean());
+}
+
+TEST_F(ContentBakerTest, AReferenceThroughAnObjectsIdIsWrittenBackAsSpelled)
+{
+    folder.Write("t.json", R"({"$type": "Template", "root": {"name": "Root",
+        "components": [{"$type": "TestLinker", "sizer": {"$ref": "#box"}}],
+        "children": [{"name": "Box", "$id": "box", "components": [{"$type": "TestSizer", "width": 2}]}]}})");
+
+    ContentBaker::Result result = ContentBaker::Bake(folder.Path(), true);
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_EQ(result.staleFiles, std::vector<std::string>{"t.json"});
+    nlohmann::json root = nlohmann::json::parse(folder.Read("t.json"))["root"];
+    EXPECT_EQ(root["components"][0]["sizer"], nlohmann::json::parse(R"({"$ref": "#box"})"));
+    EXPECT_EQ(root["children"][0]["components"][0]["area"], 4);
 }
 
 TEST_F(ContentBakerTest, ReportsFaultyFilesAndStillBakesTheRest)
