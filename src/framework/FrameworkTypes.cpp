@@ -7,6 +7,8 @@
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
+#include "framework/listeners/ListenerTypes.h"
+#include "framework/requests/RequestTypes.h"
 #include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
 
@@ -20,6 +22,8 @@ void RegisterFrameworkTypes()
     FloatRange::Register(registry);
     RegisterEventTypes(registry);
     RegisterCommandTypes();
+    RegisterListenerTypes();
+    RegisterRequestTypes();
     RegisterInputTypes();
     RegisterToolTypes();
     RegisterValueStateTypes();
