@@ -1,0 +1,13 @@
+#include "game/level/DragAndDropTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "game/level/TileDragAndDrop.h"
+
+namespace Tarnwick::Game {
+
+void RegisterDragAndDropTypes()
+{
+    TileDragAndDrop::Register(Engine::TypeRegistry::Instance());
+}
+
+} // namespace Tarnwick::Game
