@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "game/board/BoardTypes.h"
+#include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
 
 namespace Tarnwick::Game {
@@ -12,6 +13,7 @@ void RegisterGameTypes()
     // Game types add their registration calls here as they arrive.
     RegisterBoardTypes();
     RegisterTileTypes();
+    RegisterMatchTypes();
 }
 
 } // namespace Tarnwick::Game
