@@ -143,9 +143,12 @@ private:
 
     // Lists every projection of the tile's blocks on the available cells' spots into _projections.
     void CollectProjections(const TileController& tile);
+    // Records the tile's position as the good one, shows the projected colours and fills the
+    // trial layer: the board's blocks plus a virtual block on each projected spot.
     void RecordGoodPosition(const TileController& tile);
     // Lists the spot among the good position's projected spots; false when the list is full.
     bool ListSpot(int cell);
+    // Searches the trial layer and lights the tile and the board blocks of the match it finds.
     void PreviewMatch(const TileController& tile);
     void ResetLastSelection();
     void ResetGlow(const TileController& tile);

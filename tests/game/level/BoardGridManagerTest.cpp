@@ -204,6 +204,21 @@ TEST_F(BoardGridManagerTest, ARefusedDropChangesNothing)
     }
 }
 
+TEST_F(BoardGridManagerTest, ATileWithANoneBlockFitsNowhereAndIsNeverPlaced)
+{
+    BuildBoard({"...."});
+    TileController& tile = Make(Shape::Single);
+    tile.SetBlocks({tile.GetBlocks().front(), Engine::Ref<TileBlockController>()});
+    MoveTile(tile, 1, 0);
+    EXPECT_FALSE(manager->CanDropTile(tile));
+    manager->SelectTile(tile);
+    EXPECT_EQ(Highlights(), "IIII");
+    manager->DragTile(tile);
+    EXPECT_FALSE(manager->GetLastDragGoodPosition().IsValid);
+    EXPECT_FALSE(manager->TryDropTile(tile));
+    EXPECT_EQ(BlockLayer(), "....");
+}
+
 TEST_F(BoardGridManagerTest, APairJoinsTheColoursItMatchesOnEitherSide)
 {
     BuildBoard({"r..b"});
