@@ -68,15 +68,15 @@ protected:
     // tile's origin.
     TileController& MakeTile(const std::vector<TileBlock>& blocks, glm::vec3 box = glm::vec3(1.0f))
     {
-        std::vector<BlockSpec> specs;
+        std::vector<BlockSpec> layout;
         for (const TileBlock& block : blocks) {
-            specs.push_back(BlockSpec{block.name, block.xz});
+            layout.push_back(BlockSpec{block.name, block.xz});
         }
-        TileController& tile = Clone(BuildTemplate(specs, box));
+        TileController& tile = Clone(BuildTemplate(layout, box));
         for (const Engine::Ref<TileBlockController>& block : tile.GetBlocks()) {
-            for (const TileBlock& spec : blocks) {
-                if (block->GetObjectName() == spec.name) {
-                    block->SetColor(Color(spec.color));
+            for (const TileBlock& wanted : blocks) {
+                if (block->GetObjectName() == wanted.name) {
+                    block->SetColor(Color(wanted.color));
                 }
             }
         }
