@@ -3,6 +3,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/board/BoardTypes.h"
 #include "game/level/DragAndDropTypes.h"
+#include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
 
 namespace Tarnwick::Game {
@@ -10,10 +11,10 @@ namespace Tarnwick::Game {
 void RegisterGameTypes()
 {
     Framework::RegisterFrameworkTypes();
-    // Game types add their registration calls here as they arrive.
     RegisterBoardTypes();
     RegisterTileTypes();
     RegisterDragAndDropTypes();
+    RegisterMatchTypes();
 }
 
 } // namespace Tarnwick::Game

@@ -1,0 +1,505 @@
+#include "game/level/BoardGridManager.h"
+
+#include "engine/geometry/Bounds.h"
+#include "engine/scene/Transform.h"
+#include "engine/util/ArrayPool.h"
+#include "game/board/BoardSpotHighlightState.h"
+#include "game/board/Collectable.h"
+#include "game/board/CollectableContainer.h"
+#include "game/board/ColorPrototypeSO.h"
+#include "game/board/TileBlockController.h"
+#include "game/match/MatchCollection.h"
+#include "game/tile/TileController.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Tarnwick::Game {
+
+namespace {
+
+constexpr TileOrientation DropOrder[TileOrientationCount] = {TileOrientation::HORIZONTAL_0, TileOrientation::VERTICAL_90,
+                                                             TileOrientation::HORIZONTAL_180,
+                                                             TileOrientation::VERTICAL_270};
+
+template <class T>
+std::shared_ptr<IBoardGrid<T>> RequireLayer(const Board& board, const char* what)
+{
+    std::shared_ptr<IBoardGrid<T>> layer = board.GetLayer<T>();
+    if (layer == nullptr) {
+        throw std::invalid_argument(std::string("the board has no ") + what +
+                                    " layer; placing tiles needs its spot, block and collectable-container layers");
+    }
+    return layer;
+}
+
+const std::shared_ptr<Board>& RequireBoard(const std::shared_ptr<Board>& board)
+{
+    if (board == nullptr) {
+        throw std::invalid_argument("a board grid manager needs a board, not none");
+    }
+    return board;
+}
+
+Engine::ArrayLease<GridPosition> RentPositions(int count)
+{
+    return Engine::ArrayPool<GridPosition>::Shared().Rent(static_cast<std::size_t>(count));
+}
+
+std::span<GridPosition> All(Engine::ArrayLease<GridPosition>& lease)
+{
+    return std::span<GridPosition>(lease.Data(), lease.Length());
+}
+
+bool Contains(const Framework::StackCollection<int>& cells, int cell)
+{
+    for (std::int32_t index = 0; index < cells.Count(); ++index) {
+        if (cells[index] == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool BoardGridManager::ColorCell::ContainsColor(const ColorPrototypeSO* color) const
+{
+    for (int index = 0; index < _count; ++index) {
+        if (_colors[static_cast<std::size_t>(index)] == color) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardGridManager::ColorCell::AddColor(const ColorPrototypeSO* color)
+{
+    if (!ContainsColor(color) && _count < MaxColors) {
+        _colors[static_cast<std::size_t>(_count++)] = color;
+    }
+}
+
+BoardGridManager::BoardGridManager(std::shared_ptr<Board> board)
+    : _board(RequireBoard(board)), _blockGrid(RequireLayer<IBlock>(*_board, "block")),
+      _boardSpotGrid(RequireLayer<ISpot>(*_board, "spot")), _terminalGrid(_board->GetLayer<ITerminal>()),
+      _collectableGrid(RequireLayer<ICollectableContainer>(*_board, "collectable-container")),
+      _colorGrid(std::make_unique<Framework::Grid<ColorCell>>(_board->Columns(), _board->Rows())),
+      _availableCells(_blockGrid->Size()), _trialBlockGrid(_board->Columns(), _board->Rows()),
+      _matchSearch(_board->Columns(), _board->Rows())
+{
+}
+
+BoardGridManager::~BoardGridManager() = default;
+
+void BoardGridManager::Clear()
+{
+    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
+        if (ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get()) {
+            spot->ResetProjectionColor();
+            spot->SetHighlightState(BoardSpotHighlightState::NORMAL);
+        }
+    }
+}
+
+bool BoardGridManager::CanDropTile(const TileController& tile)
+{
+    Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
+    for (const TileOrientation orientation : DropOrder) {
+        if (GetAvailableSlots(tile, orientation, All(output)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardGridManager::SelectTile(const TileController& tile)
+{
+    ResetLastSelection();
+    _lastDragGoodPosition.IsValid = false;
+    _lastDragGoodPosition.SpotPositions.Clear();
+
+    Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
+    GetAvailableSlots(tile, tile.GetOrientation(), All(output));
+    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
+        if (ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get()) {
+            spot->SetHighlightState(_availableCells.Contains(cell) ? BoardSpotHighlightState::NORMAL
+                                                                   : BoardSpotHighlightState::INACTIVE);
+        }
+    }
+}
+
+void BoardGridManager::DragTile(const TileController& tile)
+{
+    {
+        Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
+        GetAvailableSlots(tile, tile.GetOrientation(), All(output));
+    }
+    CollectProjections(tile);
+    if (_projections.size() >= tile.GetBlocks().size()) {
+        RecordGoodPosition(tile);
+        PreviewMatch(tile);
+    } else if (_projections.empty() && _lastDragGoodPosition.IsValid) {
+        _lastDragGoodPosition.IsValid = false;
+        ResetLastSelection();
+        ResetGlow(tile);
+    }
+    // Some projections but fewer than the tile's blocks: the previous preview stays.
+}
+
+void BoardGridManager::CollectProjections(const TileController& tile)
+{
+    _projections.clear();
+    const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
+    Engine::ArrayLease<Engine::Bounds> boxes = Engine::ArrayPool<Engine::Bounds>::Shared().Rent(blocks.size());
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        if (const TileBlockController* block = blocks[index].Get()) {
+            boxes[index] = block->GetBounds();
+        }
+    }
+    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
+        const ISpot* spot = _availableCells.Contains(cell) ? _boardSpotGrid->GetCellValue(cell).Get() : nullptr;
+        if (spot == nullptr) {
+            continue;
+        }
+        const glm::vec3 spotPosition = spot->GetWorldPosition();
+        for (std::size_t index = 0; index < blocks.size(); ++index) {
+            if (!blocks[index].IsNone() && IsOver(boxes[index], spotPosition)) {
+                _projections.push_back(Projection{cell, static_cast<int>(index)});
+            }
+        }
+    }
+}
+
+void BoardGridManager::RecordGoodPosition(const TileController& tile)
+{
+    ResetLastSelection();
+    _lastDragGoodPosition.Position = tile.GetTransform().GetPosition();
+    _lastDragGoodPosition.IsValid = true;
+    _lastDragGoodPosition.SpotPositions.Clear();
+
+    for (int cell = 0; cell < _trialBlockGrid.Size(); ++cell) {
+        _trialBlockGrid.SetCellValue(cell, _blockGrid->GetCellValue(cell));
+    }
+    const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
+    std::size_t used = 0;
+    for (const Projection& projection : _projections) {
+        ISpot* spot = _boardSpotGrid->GetCellValue(projection.cell).Get();
+        if (spot == nullptr) {
+            continue;
+        }
+        const Engine::Ref<ColorPrototypeSO>& color = blocks[static_cast<std::size_t>(projection.block)]->GetColor();
+        if (ListSpot(projection.cell) && !color.IsNone()) {
+            spot->SetProjectionColor(color);
+        }
+        if (used == _trialBlocks.size()) {
+            _trialBlocks.push_back(std::make_shared<Block>(color, spot->GetTransform()));
+        } else {
+            *_trialBlocks[used] = Block(color, spot->GetTransform());
+        }
+        _trialBlockGrid.SetCellValue(projection.cell, Engine::Ref<IBlock>(_trialBlocks[used]));
+        ++used;
+    }
+}
+
+bool BoardGridManager::ListSpot(int cell)
+{
+    // The list holds a spot once. A tile over more distinct spots than it can list shows no
+    // colour on the extra ones, so that no projection is ever left behind unreset.
+    Framework::StackCollection<int>& listed = _lastDragGoodPosition.SpotPositions;
+    if (Contains(listed, cell)) {
+        return true;
+    }
+    if (listed.Count() == listed.Capacity) {
+        return false;
+    }
+    listed.Add(cell);
+    return true;
+}
+
+void BoardGridManager::PreviewMatch(const TileController& tile)
+{
+    Engine::Ref<ITerminal> origin;
+    if (_terminalGrid == nullptr || !_matchSearch.Find(_trialBlockGrid, *_terminalGrid, origin)) {
+        ResetGlow(tile);
+        return;
+    }
+    SetTileGlow(tile, true);
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
+            block->SetGlowState(_matchSearch.Covers(cell));
+        }
+    }
+}
+
+void BoardGridManager::ResetLastSelection()
+{
+    const Framework::StackCollection<int>& listed = _lastDragGoodPosition.SpotPositions;
+    for (std::int32_t index = 0; index < listed.Count(); ++index) {
+        if (ISpot* spot = _boardSpotGrid->GetCellValue(listed[index]).Get()) {
+            spot->ResetProjectionColor();
+        }
+    }
+}
+
+void BoardGridManager::ResetGlow(const TileController& tile)
+{
+    SetTileGlow(tile, false);
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
+            block->SetGlowState(false);
+        }
+    }
+}
+
+void BoardGridManager::SetTileGlow(const TileController& tile, bool state)
+{
+    for (const Engine::Ref<TileBlockController>& block : tile.GetBlocks()) {
+        if (TileBlockController* target = block.Get()) {
+            target->SetGlowState(state);
+        }
+    }
+}
+
+bool BoardGridManager::TryDropTile(TileController& tile)
+{
+    SetTileGlow(tile, false);
+    if (_lastDragGoodPosition.IsValid) {
+        tile.GetTransform().SetPosition(_lastDragGoodPosition.Position);
+    }
+
+    {
+        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
+        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
+        for (int index = 0; index < count; ++index) {
+            _blockGrid->GetCellValue(occupied[static_cast<std::size_t>(index)].FlattedPosition())->SetGlowState(false);
+        }
+        FillColorGrid(*_colorGrid, All(occupied), count);
+    }
+
+    const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
+    Engine::ArrayLease<int> targets = Engine::ArrayPool<int>::Shared().Rent(blocks.size());
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        const TileBlockController* block = blocks[index].Get();
+        const int target = block == nullptr ? -1 : FindTarget(*block, std::span<const int>(targets.Data(), index));
+        if (target < 0) {
+            return false;
+        }
+        targets[index] = target;
+    }
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        PlaceBlock(blocks[index], targets[index]);
+    }
+    EvaluateTerminals();
+    return true;
+}
+
+int BoardGridManager::FindTarget(const TileBlockController& block, std::span<const int> taken) const
+{
+    const Engine::Bounds box = block.GetBounds();
+    const ColorPrototypeSO* color = block.GetColor().Get();
+    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
+        const ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get();
+        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition()) || !Accepts(*_colorGrid, cell, color)) {
+            continue;
+        }
+        // Two blocks of one tile never share a cell: the layer would keep only one of them.
+        bool isTaken = false;
+        for (const int other : taken) {
+            isTaken = isTaken || other == cell;
+        }
+        if (!isTaken) {
+            return cell;
+        }
+    }
+    return -1;
+}
+
+void BoardGridManager::PlaceBlock(const Engine::Ref<TileBlockController>& block, int cell)
+{
+    const Engine::Transform& spotTransform = _boardSpotGrid->GetCellValue(cell)->GetTransform();
+    Engine::Transform& transform = block->GetTransform();
+    transform.SetParent(spotTransform.GetParent(), true);
+    transform.SetLocalPosition(spotTransform.GetLocalPosition());
+    _blockGrid->SetCellValue(cell, Engine::Ref<IBlock>(block));
+    DropCollectable(*block, cell);
+}
+
+void BoardGridManager::DropCollectable(const TileBlockController& block, int cell)
+{
+    Engine::Ref<Collectable> collectable;
+    if (!block.TryGetDrop(collectable)) {
+        return;
+    }
+    Engine::Transform* boardParent = block.GetTransform().GetParent();
+    Engine::Transform& collectableTransform = collectable->GetTransform();
+    if (ICollectableContainer* container = _collectableGrid->GetCellValue(cell).Get()) {
+        container->Add(collectable);
+    } else {
+        _collectableGrid->SetCellValue(cell, Engine::Ref<ICollectableContainer>(std::make_shared<CollectableContainer>(
+                                                 collectable, collectableTransform.GetPosition(), boardParent)));
+    }
+    collectableTransform.SetParent(boardParent, true);
+}
+
+void BoardGridManager::EvaluateTerminals()
+{
+    if (_terminalGrid == nullptr) {
+        return;
+    }
+    for (int cell = 0; cell < _terminalGrid->Size(); ++cell) {
+        ITerminal* terminal = _terminalGrid->GetCellValue(cell).Get();
+        if (terminal == nullptr) {
+            continue;
+        }
+        const GridCross cross = _blockGrid->GetGridCross(cell);
+        for (int direction = 1; direction < GridCross::Count(); ++direction) {
+            Engine::Ref<IBlock> block;
+            if (_blockGrid->TryGetCellValue(cross[direction], block)) {
+                terminal->SetConnectState(true);
+                break;
+            }
+        }
+    }
+}
+
+bool BoardGridManager::Resolve(std::shared_ptr<MatchCollection>& matchCollection)
+{
+    if (!TryResolveMatch(*_blockGrid, matchCollection)) {
+        return false;
+    }
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        if (matchCollection->GetBlockLayer().GetContent(cell).HasContent()) {
+            _blockGrid->SetCellValue(cell, Engine::Ref<IBlock>());
+        }
+        if (ITerminal* terminal = matchCollection->GetTerminalLayer().GetContent(cell).Content().Get()) {
+            terminal->SetConnectState(false);
+        }
+        if (matchCollection->GetCollectableLayer().GetContent(cell).HasContent()) {
+            _collectableGrid->SetCellValue(cell, Engine::Ref<ICollectableContainer>());
+        }
+    }
+    return true;
+}
+
+bool BoardGridManager::TryResolveMatch(const IBoardGrid<IBlock>& blockGrid,
+                                       std::shared_ptr<MatchCollection>& matchCollection)
+{
+    matchCollection.reset();
+    Engine::Ref<ITerminal> origin;
+    if (_terminalGrid == nullptr || !_matchSearch.Find(blockGrid, *_terminalGrid, origin)) {
+        return false;
+    }
+    matchCollection = _matchSearch.BuildCollection(origin, *_blockGrid, *_terminalGrid, *_collectableGrid);
+    return true;
+}
+
+int BoardGridManager::GetAvailableSlots(const TileController& tile, TileOrientation orientation,
+                                        std::span<GridPosition> output)
+{
+    {
+        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
+        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
+        FillColorGrid(*_colorGrid, All(occupied), count);
+    }
+    _availableCells.Clear();
+    int start = 0;
+    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
+        if (!_boardSpotGrid->GetCellValue(cell).IsNone()) {
+            AddAvailablePositions(tile, orientation, _boardSpotGrid->GetPosition(cell), *_colorGrid, *_boardSpotGrid,
+                                  _availableCells, output, start);
+        }
+    }
+    return start;
+}
+
+bool BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation tileOrientation,
+                                             const GridPosition& position, const Framework::Grid<ColorCell>& grid,
+                                             const IBoardGrid<ISpot>& groundGrid, CellSet& positionVisited,
+                                             std::span<GridPosition> output, int& start)
+{
+    const TileController::ColorGrid& shape = tile.GetColorGridByOrientation(tileOrientation);
+    const int columns = groundGrid.Columns();
+    // The cell of the board under tile cell `index` when its block is accepted there, else -1.
+    const auto acceptingCell = [&](int index) {
+        const TileBlockController* block = shape->GetContent(index).Content().Get();
+        if (block == nullptr) {
+            return -1;
+        }
+        const GridPosition tileCell = shape->GetPosition(index);
+        const int x = position.X() + tileCell.X();
+        const int y = position.Y() + tileCell.Y();
+        if (x >= columns || y >= groundGrid.Rows()) {
+            return -1;
+        }
+        const int cell = x + y * columns;
+        const bool accepted = !groundGrid.GetCellValue(cell).IsNone() && Accepts(grid, cell, block->GetColor().Get());
+        return accepted ? cell : -1;
+    };
+
+    const int size = shape == nullptr ? 0 : shape->Size();
+    std::size_t accepted = 0;
+    for (int index = 0; index < size; ++index) {
+        accepted += acceptingCell(index) >= 0 ? 1 : 0;
+    }
+    const bool valid = accepted >= tile.GetBlocks().size();
+    if (!valid || accepted == 0) {
+        return valid;
+    }
+    // The same walk again writes the cells, now that the placement is known to be valid.
+    for (int index = 0; index < size; ++index) {
+        const int cell = acceptingCell(index);
+        if (cell >= 0 && positionVisited.Add(cell)) {
+            output[static_cast<std::size_t>(start++)] = groundGrid.GetPosition(cell);
+        }
+    }
+    return valid;
+}
+
+void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
+                                     int occupiedTileAmount) const
+{
+    for (int cell = 0; cell < grid.Size(); ++cell) {
+        grid.SetContent(ColorCell(), cell);
+    }
+    for (int index = 0; index < occupiedTileAmount; ++index) {
+        const GridPosition& occupied = occupiedPositions[static_cast<std::size_t>(index)];
+        const ColorPrototypeSO* color = _blockGrid->GetCellValue(occupied.FlattedPosition())->GetColor().Get();
+        const GridCross cross = grid.GetCross(occupied);
+        for (int direction = 0; direction < GridCross::Count(); ++direction) {
+            const GridPosition& around = cross[direction];
+            if (!grid.IsValidPosition(around)) {
+                continue;
+            }
+            const bool isEmpty = !(around == occupied);
+            ColorCell cell = grid.GetContent(around).Content();
+            if (cell.Count() == 0) {
+                cell = ColorCell(color, isEmpty);
+            } else {
+                cell.AddColor(color);
+                cell.empty = cell.empty && isEmpty;
+            }
+            grid.SetContent(cell, around);
+        }
+    }
+}
+
+bool BoardGridManager::Accepts(const Framework::Grid<ColorCell>& grid, int cell, const ColorPrototypeSO* color)
+{
+    const ColorCell& colors = grid.GetContent(cell).Content();
+    if (colors.Count() == 0) {
+        return true;
+    }
+    return colors.empty && colors.Count() <= 1 && colors.ContainsColor(color);
+}
+
+bool BoardGridManager::IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition)
+{
+    Engine::Bounds flat = blockBox;
+    flat.SetCenter(glm::vec3(blockBox.GetCenter().x, 0.0f, blockBox.GetCenter().z));
+    return flat.Contains(glm::vec3(spotPosition.x, 0.0f, spotPosition.z));
+}
+
+} // namespace Tarnwick::Game
