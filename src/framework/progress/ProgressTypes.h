@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tarnwick::Framework {
+
+// Registers the progress services (level, coins, multiplier, currencies), their value records,
+// the coin, currency and level progression commands, the level and progression channels and the
+// level recipes, with the engine, event, command and value state types they build on. Safe to
+// call more than once.
+void RegisterProgressTypes();
+
+} // namespace Tarnwick::Framework
