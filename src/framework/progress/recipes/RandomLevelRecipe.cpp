@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/util/Random.h"
+#include "framework/progress/ReentryGuard.h"
 #include "framework/progress/RequiredAsset.h"
 #include "framework/progress/recipes/ILevelProtype.h"
 #include "framework/progress/recipes/LevelMounterOnDemand.h"
@@ -10,27 +11,6 @@
 #include <string>
 
 namespace Tarnwick::Framework {
-
-namespace {
-// Marks a recipe busy while the recipe it picked works, so that recipes leading back to it end in
-// an error instead of recursing until the stack overflows.
-class PickScope {
-public:
-    PickScope(bool& picking, const RandomLevelRecipe& recipe) : _picking(picking)
-    {
-        if (_picking) {
-            throw std::logic_error(RequiredAsset::Describe(recipe) + ": its _levelRecipes lead back to it");
-        }
-        _picking = true;
-    }
-    ~PickScope() { _picking = false; }
-    PickScope(const PickScope&) = delete;
-    PickScope& operator=(const PickScope&) = delete;
-
-private:
-    bool& _picking;
-};
-} // namespace
 
 LevelRecipeBase& RandomLevelRecipe::GetRandom()
 {
@@ -47,13 +27,13 @@ LevelRecipeBase& RandomLevelRecipe::GetRandom()
 
 Engine::Ref<ILevel> RandomLevelRecipe::CreateLevel()
 {
-    const PickScope scope(_picking, *this);
+    const ReentryGuard guard(_picking, *this, "its _levelRecipes lead back to it");
     return GetRandom().CreateLevel();
 }
 
 std::unique_ptr<ILevelMounter> RandomLevelRecipe::GetLevelMounter(Engine::Transform& parent)
 {
-    const PickScope scope(_picking, *this);
+    const ReentryGuard guard(_picking, *this, "its _levelRecipes lead back to it");
     LevelRecipeBase& picked = GetRandom();
     if (const auto* slices = dynamic_cast<const ILevelProtype*>(&picked)) {
         return std::make_unique<LevelMounterOnDemand>(parent, *slices);
