@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/analytics/AnalyticsServiceSO.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
@@ -18,6 +19,9 @@
 #include "framework/progress/commands/AddCurrencyCommand.h"
 #include "framework/progress/commands/CollectCoinsCommandSO.h"
 #include "framework/progress/commands/CollectLevelRewardCommandSO.h"
+#include "framework/progress/commands/LevelCompletedCommandSO.h"
+#include "framework/progress/commands/LevelFailCommandSO.h"
+#include "framework/progress/commands/LevelStartedCommandSO.h"
 #include "framework/progress/commands/SetCoinsCommandSO.h"
 #include "framework/progress/recipes/LevelLoaderServiceSO.h"
 #include "framework/progress/recipes/LevelMounterSO.h"
@@ -62,6 +66,11 @@ void RegisterCommands(Engine::TypeRegistry& registry)
     CollectCoinsCommandSO::Register(registry);
     CollectLevelRewardCommandSO::Register(registry);
     AddCurrencyCommand::Register(registry);
+    // The level progression commands report through the analytics service.
+    AnalyticsServiceSO::Register(registry);
+    LevelStartedCommandSO::Register(registry);
+    LevelFailCommandSO::Register(registry);
+    LevelCompletedCommandSO::Register(registry);
 }
 
 void RegisterRecipes(Engine::TypeRegistry& registry)

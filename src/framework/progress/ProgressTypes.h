@@ -3,9 +3,9 @@
 namespace Tarnwick::Framework {
 
 // Registers the progress services (level, coins, multiplier, currencies), their value records,
-// the coin, currency and level progression commands, the level and progression channels and the
-// level recipes, with the engine, event, command and value state types they build on. Safe to
-// call more than once.
+// the coin, currency and level progression commands (and the analytics service these report
+// through), the level and progression channels and the level recipes, with the engine, event,
+// command and value state types they build on. Safe to call more than once.
 void RegisterProgressTypes();
 
 } // namespace Tarnwick::Framework

@@ -1,6 +1,4 @@
-#include "engine/assets/AssetObject.h"
 #include "engine/callbacks/Delegate.h"
-#include "engine/reflection/TypeRegistry.h"
 #include "framework/progress/ILevelEventSO.h"
 #include "framework/progress/LevelProgressionEventSO.h"
 #include "framework/progress/recipes/SimpleLevel.h"
@@ -14,27 +12,9 @@
 namespace Tarnwick::Framework::ProgressTesting {
 namespace {
 
-// Receives the payloads content binds to it.
-class PayloadProbeSO final : public Engine::AssetObject {
-public:
-    void Progression(LevelProgressionData data) { progressions.push_back(data); }
-    void Level(Engine::Ref<ILevel> level) { levels.push_back(level); }
-
-    std::vector<LevelProgressionData> progressions;
-    std::vector<Engine::Ref<ILevel>> levels;
-};
-
+// A payload probe at "probes/Payload.json".
 class ProgressChannelsTest : public ProgressTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ProgressTest::SetUpTestSuite();
-        Engine::TypeRegistry::Instance()
-            .RegisterObject<PayloadProbeSO, Engine::AssetObject>("TestPayloadProbeSO")
-            .Method("Progression", &PayloadProbeSO::Progression)
-            .Method("Level", &PayloadProbeSO::Level);
-    }
-
     void SetUp() override
     {
         ProgressTest::SetUp();

@@ -1,21 +1,36 @@
 #pragma once
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetObject.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "framework/commands/CommandProbe.h"
+#include "framework/progress/LevelProgressionData.h"
 #include "framework/progress/ProgressTypes.h"
+#include "framework/progress/recipes/ILevel.h"
 #include "framework/valuestate/ValueStateTestSupport.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Framework::ProgressTesting {
 
 using CommandTesting::Calls;
 using CommandTesting::Entry;
 using CommandTesting::List;
+
+// Receives the progressions and built levels content binds to it.
+class PayloadProbeSO final : public Engine::AssetObject {
+public:
+    void Progression(LevelProgressionData data) { progressions.push_back(data); }
+    void Level(Engine::Ref<ILevel> level) { levels.push_back(level); }
+
+    std::vector<LevelProgressionData> progressions;
+    std::vector<Engine::Ref<ILevel>> levels;
+};
 
 inline const std::string First = "probes/First.json";
 inline const std::string Second = "probes/Second.json";
@@ -30,6 +45,10 @@ protected:
     {
         CommandTesting::RegisterTestTypes();
         RegisterProgressTypes();
+        Engine::TypeRegistry::Instance()
+            .RegisterObject<PayloadProbeSO, Engine::AssetObject>("TestPayloadProbeSO")
+            .Method("Progression", &PayloadProbeSO::Progression)
+            .Method("Level", &PayloadProbeSO::Level);
     }
 
     void SetUp() override
