@@ -4,6 +4,7 @@
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/valuestate/KeyValueStores.h"
 
 namespace Tarnwick::App {
 
@@ -29,6 +30,8 @@ NativeGame::NativeGame(const GameOptions& options)
     if (!_progress.LastLoadError().empty()) {
         Engine::DebugLog::LogWarning(_progress.LastLoadError());
     }
+    // The framework's persisted values (progress, counters) live in the player's store.
+    _previousStore = Framework::KeyValueStores::SetCurrent(&_progress);
     // The reporting library initialises itself as the game starts, before any scene asks for it.
     Engine::AnalyticsReporter::SetCurrent(&_analytics);
     _analytics.FinishInitialization(true, true);
@@ -42,6 +45,11 @@ NativeGame::NativeGame(const GameOptions& options)
         }
     });
     _app.Scenes().LoadScene(_options.scene);
+}
+
+NativeGame::~NativeGame()
+{
+    Framework::KeyValueStores::SetCurrent(_previousStore);
 }
 
 int NativeGame::Run()

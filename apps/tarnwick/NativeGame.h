@@ -22,6 +22,9 @@ public:
     // Opens the window (throws std::runtime_error when it cannot) and loads the first scene
     // (throws the content error when it is faulty).
     explicit NativeGame(const GameOptions& options);
+    NativeGame(const NativeGame&) = delete;
+    NativeGame& operator=(const NativeGame&) = delete;
+    ~NativeGame();
 
     // Plays until the window is closed, or draws the screenshot's frames and writes the last.
     // Returns the process exit code.
@@ -37,6 +40,7 @@ private:
     Engine::SdlBackend _backend;
     Engine::Application _app;
     Engine::FileKeyValueStore _progress;
+    Engine::IKeyValueStore* _previousStore = nullptr;
     Engine::AnalyticsReporter _analytics;
     std::unique_ptr<Engine::GlRenderer> _renderer;
     Engine::PixelImage _lastFrame;

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     const bool askedForDriver = IsSet("SDL_VIDEODRIVER");
     if (!HasDisplay()) {
         if (!options.screenshot.has_value()) {
-            std::fputs("tarnwick: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
+            std::fputs("tarnwick: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); `make play-web` serves the game to a browser instead\n", stderr);
             return 1;
         }
         // A screenshot needs no display: SDL's offscreen driver draws through EGL alone.
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         // With a display variable set but no display behind it, SDL falls back to a window
         // nobody sees; a game that waits for a player would then run forever.
         if (!options.screenshot.has_value() && !askedForDriver && (driver == "offscreen" || driver == "dummy")) {
-            std::fputs("tarnwick: no display to open a window on (SDL found none to use)\n", stderr);
+            std::fputs("tarnwick: no display to open a window on (SDL found none to use); `make play-web` serves the game to a browser instead\n", stderr);
             return 1;
         }
         return game.Run();

@@ -7,6 +7,7 @@
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
+#include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
 
 namespace Tarnwick::Framework {
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes()
     RegisterEventTypes(registry);
     RegisterCommandTypes();
     RegisterInputTypes();
+    RegisterToolTypes();
     RegisterValueStateTypes();
 }
 

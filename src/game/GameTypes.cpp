@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "game/board/BoardTypes.h"
+#include "game/tile/TileTypes.h"
 
 namespace Tarnwick::Game {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes()
     Framework::RegisterFrameworkTypes();
     // Game types add their registration calls here as they arrive.
     RegisterBoardTypes();
+    RegisterTileTypes();
 }
 
 } // namespace Tarnwick::Game

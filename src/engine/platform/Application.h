@@ -43,6 +43,7 @@ public:
     // The application that runs now, or nullptr.
     static Application* Current();
 
+    PlatformBackend& GetBackend() { return _backend; }
     Time& GetTime() { return _time; }
     Pointer& GetPointer() { return _pointer; }
     AssetDatabase& Assets() { return _assets; }

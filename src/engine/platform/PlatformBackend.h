@@ -26,6 +26,9 @@ public:
     virtual FrameInput BeginFrame(int targetFrameRate) = 0;
     // The frame is drawn; show it.
     virtual void EndFrame() {}
+    // Shakes the device for about `milliseconds` where it can (a phone's browser); platforms
+    // without a vibrator ignore it.
+    virtual void Vibrate(int milliseconds) { static_cast<void>(milliseconds); }
 };
 
 } // namespace Tarnwick::Engine

@@ -22,11 +22,13 @@ public:
     using CopyFn = std::function<void(void* destination, const void* source, const CloneMap& map)>;
     using GetFn = std::function<Value(const void* instance)>;
     using SetFn = std::function<bool(void* instance, const Value& value)>;
+    using AddressFn = std::function<const void*(const void* instance)>;
 
     FieldInfo(std::string name, const TypeInfo* owner, std::type_index valueType, ReadFn read, WriteFn write,
-              CopyFn copy, GetFn get, SetFn set)
+              CopyFn copy, GetFn get, SetFn set, AddressFn address = nullptr)
         : _name(std::move(name)), _owner(owner), _valueType(valueType), _read(std::move(read)),
-          _write(std::move(write)), _copy(std::move(copy)), _get(std::move(get)), _set(std::move(set))
+          _write(std::move(write)), _copy(std::move(copy)), _get(std::move(get)), _set(std::move(set)),
+          _address(std::move(address))
     {
     }
 
@@ -40,6 +42,10 @@ public:
     Value Get(const void* instance) const { return _get(instance); }
     // Sets the field from a value of a convertible type; false when it cannot be converted.
     bool Set(void* instance, const Value& value) const { return _set(instance, value); }
+    // Where the field's value lives inside `instance` (of the type ValueType names), so that a
+    // reader going by name can walk into a record field without copying it; nullptr when the
+    // field was made without an address accessor.
+    const void* Address(const void* instance) const { return _address ? _address(instance) : nullptr; }
 
 private:
     std::string _name;
@@ -50,6 +56,7 @@ private:
     CopyFn _copy;
     GetFn _get;
     SetFn _set;
+    AddressFn _address;
 };
 
 } // namespace Tarnwick::Engine

@@ -91,7 +91,8 @@ public:
                     (void)value;
                     return false;
                 }
-            });
+            },
+            [member](const void* instance) -> const void* { return &(static_cast<const T*>(instance)->*member); });
         return *this;
     }
 

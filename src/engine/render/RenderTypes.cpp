@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFit.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ScaleEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VisibilitySwitch.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/UiTypes.h"
 
 namespace Tarnwick::Engine {
@@ -21,6 +23,7 @@ void RegisterRenderTypes()
     Material::Register(registry);
     MeshRenderer::Register(registry);
     Camera::Register(registry);
+    CameraFit::Register(registry);
     DirectionalLight::Register(registry);
     Sprite::Register(registry);
     ParticleBurst::Register(registry);
@@ -28,6 +31,7 @@ void RegisterRenderTypes()
     VisibilitySwitch::Register(registry);
     RegisterEaseEnum(registry); // the ease a scale effect reads
     ScaleEffect::Register(registry);
+    Vibration::Register(registry); // feedback for content to call, like the scale effects
     RegisterUiTypes();
 }
 

@@ -24,63 +24,36 @@ glm::vec2 SdlPointerInput::FromTouch(float x, float y) const
     return glm::vec2(x * _drawableSize.x, (1.0f - y) * _drawableSize.y);
 }
 
-void SdlPointerInput::Press(Source source, glm::vec2 position)
-{
-    _source = source;
-    _position = position;
-    ++_presses;
-}
-
-void SdlPointerInput::Release(glm::vec2 position)
-{
-    _source = Source::None;
-    _position = position;
-    ++_releases;
-}
-
 bool SdlPointerInput::Handle(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
             return false;
         }
-        if (_source == Source::None) {
-            Press(Source::Mouse, FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        const glm::vec2 position = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            _tracker.MouseDown(position);
+        } else {
+            _tracker.MouseUp(position);
         }
         return true;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
-            return false;
-        }
-        if (_source == Source::Mouse) {
-            Release(FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        }
-        return true;
+    }
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return false;
         }
-        // Hovering moves the pointer too, as long as no finger holds it.
-        if (_source != Source::Finger) {
-            _position = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        }
+        _tracker.MouseMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         return true;
     case SDL_FINGERDOWN:
-        if (_source == Source::None) {
-            _finger = event.tfinger.fingerId;
-            Press(Source::Finger, FromTouch(event.tfinger.x, event.tfinger.y));
-        }
+        _tracker.TouchDown(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
         return true;
     case SDL_FINGERMOTION:
-        if (_source == Source::Finger && event.tfinger.fingerId == _finger) {
-            _position = FromTouch(event.tfinger.x, event.tfinger.y);
-        }
+        _tracker.TouchMove(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
         return true;
     case SDL_FINGERUP:
-        if (_source == Source::Finger && event.tfinger.fingerId == _finger) {
-            Release(FromTouch(event.tfinger.x, event.tfinger.y));
-        }
+        _tracker.TouchUp(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
         return true;
     default:
         return false;
@@ -89,14 +62,7 @@ bool SdlPointerInput::Handle(const SDL_Event& event)
 
 PointerSample SdlPointerInput::TakeSample()
 {
-    PointerSample sample;
-    sample.down = _source != Source::None;
-    sample.position = _position;
-    sample.presses = _presses;
-    sample.releases = _releases;
-    _presses = 0;
-    _releases = 0;
-    return sample;
+    return _tracker.TakeSample();
 }
 
 } // namespace Tarnwick::Engine

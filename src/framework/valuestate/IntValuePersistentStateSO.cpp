@@ -2,6 +2,16 @@
 
 namespace Tarnwick::Framework {
 
+void IntValuePersistentStateSO::Increment()
+{
+    Add(1);
+}
+
+void IntValuePersistentStateSO::Add(int value)
+{
+    SetValue(GetValue() + value);
+}
+
 void IntValuePersistentStateSO::Serialize(const int& value)
 {
     if (Engine::IKeyValueStore* store = StoreFor(GetName())) {
@@ -18,7 +28,9 @@ int IntValuePersistentStateSO::Unserialize()
 void IntValuePersistentStateSO::Register(Engine::TypeRegistry& registry)
 {
     registry.RegisterObject<IntValuePersistentStateSO, ValueStatePersistent<int>>("IntValuePersistentStateSO")
-        .Field("_initialValue", &IntValuePersistentStateSO::_initialValue);
+        .Field("_initialValue", &IntValuePersistentStateSO::_initialValue)
+        .Method("Increment", &IntValuePersistentStateSO::Increment)
+        .Method("Add", &IntValuePersistentStateSO::Add);
 }
 
 } // namespace Tarnwick::Framework

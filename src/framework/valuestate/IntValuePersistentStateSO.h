@@ -8,6 +8,11 @@ namespace Tarnwick::Framework {
 // reads _initialValue.
 class IntValuePersistentStateSO final : public ValueStatePersistent<int> {
 public:
+    // Value = Value + 1, stored (a counter content can bump, such as plays or wins).
+    void Increment();
+    // Value = Value + value, stored.
+    void Add(int value);
+
     static void Register(Engine::TypeRegistry& registry);
 
 protected:

@@ -1,9 +1,15 @@
-// The behaviour every IKeyValueStore shares, run against each store. For the file store each
-// check also runs after a save and a reopen, so that what holds in memory holds on disk too.
+// The behaviour every IKeyValueStore shares, run against each store. For the file store (and the
+// browser's local storage store in web builds) each check also runs after a save and a reopen,
+// so that what holds in memory holds where it is stored too.
 #include "engine/storage/FileKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 #include "support/TemporaryFolder.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/web/LocalStorageKeyValueStore.h"
+#include "engine/web/FakeLocalStorage.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -35,19 +41,43 @@ struct FileStoreMaker {
     }
 };
 
+#ifdef __EMSCRIPTEN__
+struct LocalStorageStoreMaker {
+    FakeLocalStorage storage;
+    std::unique_ptr<LocalStorageKeyValueStore> store = std::make_unique<LocalStorageKeyValueStore>("store");
+
+    IKeyValueStore& Store() { return *store; }
+    IKeyValueStore& Reopen()
+    {
+        EXPECT_TRUE(store->Save()) << store->LastSaveError();
+        store = std::make_unique<LocalStorageKeyValueStore>("store");
+        EXPECT_EQ(store->LastLoadError(), "");
+        return *store;
+    }
+};
+using StoreMakers = ::testing::Types<MemoryStoreMaker, FileStoreMaker, LocalStorageStoreMaker>;
+#else
+using StoreMakers = ::testing::Types<MemoryStoreMaker, FileStoreMaker>;
+#endif
+
 template <typename Maker>
 class KeyValueStoreContractTest : public ::testing::Test {
 protected:
     Maker maker;
 };
 
-using StoreMakers = ::testing::Types<MemoryStoreMaker, FileStoreMaker>;
 class StoreMakerNames {
 public:
     template <typename T>
     static std::string GetName(int)
     {
-        return std::is_same_v<T, MemoryStoreMaker> ? "Memory" : "File";
+        if constexpr (std::is_same_v<T, MemoryStoreMaker>) {
+            return "Memory";
+        } else if constexpr (std::is_same_v<T, FileStoreMaker>) {
+            return "File";
+        } else {
+            return "LocalStorage";
+        }
     }
 };
 TYPED_TEST_SUITE(KeyValueStoreContractTest, StoreMakers, StoreMakerNames);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Tarnwick::Engine {
@@ -128,6 +130,150 @@ TEST(ObjectPoolOwningTest, UniquePointersMoveInAndOutWithoutAReset)
 TEST(ObjectPoolOwningTest, EmptyFactoryIsRefused)
 {
     EXPECT_THROW(ObjectPool<int*>(ObjectPool<int*>::Factory{}), std::invalid_argument);
+}
+
+// A pool made from settings, over widgets the fixture owns, that records every step it runs.
+class ObjectPoolSettingsTest : public testing::Test {
+protected:
+    ObjectPool<Widget*>::Settings MakeSettings()
+    {
+        ObjectPool<Widget*>::Settings settings;
+        settings.create = [this] {
+            owned.push_back(std::make_unique<Widget>());
+            steps.push_back("create");
+            return owned.back().get();
+        };
+        settings.onGet = [this](Widget*& widget) {
+            ++widget->uses;
+            steps.push_back("get");
+        };
+        settings.onRelease = [this](Widget*&) { steps.push_back("release"); };
+        settings.onDestroy = [this](Widget*& widget) {
+            destroyed.push_back(widget);
+            steps.push_back("destroy");
+        };
+        return settings;
+    }
+
+    std::vector<std::unique_ptr<Widget>> owned;
+    std::vector<std::string> steps;
+    std::vector<Widget*> destroyed;
+};
+
+TEST_F(ObjectPoolSettingsTest, TheTakeStepRunsOnNewAndReusedObjects)
+{
+    ObjectPool<Widget*> pool(MakeSettings());
+    Widget* widget = pool.Get();
+    pool.Release(widget);
+    EXPECT_EQ(pool.Get(), widget);
+    EXPECT_EQ(widget->uses, 2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"create", "get", "release", "get"}));
+}
+
+TEST_F(ObjectPoolSettingsTest, ReleasesPastTheMaximumSizeDestroyTheObject)
+{
+    ObjectPool<Widget*>::Settings settings = MakeSettings();
+    settings.maxSize = 2;
+    ObjectPool<Widget*> pool(std::move(settings));
+    Widget* a = pool.Get();
+    Widget* b = pool.Get();
+    Widget* c = pool.Get();
+    EXPECT_TRUE(pool.Release(a));
+    EXPECT_TRUE(pool.Release(b));
+    EXPECT_TRUE(pool.Release(c));
+    EXPECT_EQ(destroyed, (std::vector<Widget*>{c}));
+    EXPECT_EQ(pool.CountInactive(), 2u);
+    EXPECT_EQ(pool.CountAll(), 2u);
+    EXPECT_EQ(pool.CountActive(), 0u);
+}
+
+TEST_F(ObjectPoolSettingsTest, ClearRunsTheDestroyStepOnEveryWaitingObject)
+{
+    ObjectPool<Widget*> pool(MakeSettings());
+    Widget* kept = pool.Get();
+    Widget* waiting = pool.Get();
+    pool.Release(waiting);
+    pool.Clear();
+    EXPECT_EQ(destroyed, (std::vector<Widget*>{waiting}));
+    EXPECT_EQ(pool.CountAll(), 1u);
+    EXPECT_TRUE(pool.Release(kept));
+}
+
+TEST_F(ObjectPoolSettingsTest, WaitingObjectsThatAreGoneAreDroppedNotHandedOut)
+{
+    std::vector<Widget*> gone;
+    ObjectPool<Widget*>::Settings settings = MakeSettings();
+    settings.isGone = [&gone](Widget* const& widget) {
+        return std::find(gone.begin(), gone.end(), widget) != gone.end();
+    };
+    ObjectPool<Widget*> pool(std::move(settings));
+    Widget* a = pool.Get();
+    Widget* b = pool.Get();
+    pool.Release(a);
+    pool.Release(b);
+    gone.push_back(b); // b waits at the top of the pool
+
+    EXPECT_EQ(pool.Get(), a);
+    EXPECT_EQ(pool.CountAll(), 1u);
+    EXPECT_TRUE(destroyed.empty()); // a gone object has nothing left to destroy
+
+    LogCapture capture;
+    EXPECT_FALSE(pool.Release(b));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "gone"));
+    EXPECT_EQ(pool.CountInactive(), 0u);
+}
+
+TEST_F(ObjectPoolSettingsTest, AReleaseFromInsideTheReleaseStepKeepsTheObjectOnce)
+{
+    ObjectPool<Widget*>::Settings settings = MakeSettings();
+    ObjectPool<Widget*>* self = nullptr;
+    bool inner = false;
+    settings.onRelease = [&](Widget*& widget) {
+        if (!inner) {
+            inner = true;
+            self->Release(widget);
+        }
+    };
+    ObjectPool<Widget*> pool(std::move(settings));
+    self = &pool;
+    Widget* widget = pool.Get();
+    Widget* other = pool.Get();
+    EXPECT_TRUE(pool.Release(widget));
+    EXPECT_EQ(pool.CountInactive(), 1u);
+    EXPECT_EQ(pool.Get(), widget);
+    EXPECT_NE(pool.Get(), widget);
+    EXPECT_TRUE(pool.Release(other));
+}
+
+TEST_F(ObjectPoolSettingsTest, WithoutTheCollectionCheckASecondReleaseIsTaken)
+{
+    ObjectPool<Widget*>::Settings settings = MakeSettings();
+    settings.collectionCheck = false;
+    ObjectPool<Widget*> pool(std::move(settings));
+    Widget* a = pool.Get();
+    pool.Get();
+    EXPECT_TRUE(pool.Release(a));
+    EXPECT_TRUE(pool.Release(a));
+    EXPECT_EQ(pool.CountInactive(), 2u);
+}
+
+TEST_F(ObjectPoolSettingsTest, PrewarmStopsAtTheMaximumSize)
+{
+    ObjectPool<Widget*>::Settings settings = MakeSettings();
+    settings.maxSize = 3;
+    ObjectPool<Widget*> pool(std::move(settings));
+    pool.Prewarm(5);
+    EXPECT_EQ(pool.CountInactive(), 3u);
+}
+
+TEST(ObjectPoolSettingsCheckTest, AnEmptyFactoryOrAZeroMaximumIsRefused)
+{
+    ObjectPool<int*>::Settings noFactory;
+    EXPECT_THROW(ObjectPool<int*>{std::move(noFactory)}, std::invalid_argument);
+    ObjectPool<int*>::Settings noRoom;
+    noRoom.create = [] { return nullptr; };
+    noRoom.maxSize = 0;
+    EXPECT_THROW(ObjectPool<int*>{std::move(noRoom)}, std::invalid_argument);
 }
 
 } // namespace

@@ -90,6 +90,9 @@ TEST_F(PlainValueStateTest, MethodsAreReachableByName)
     auto coins = MakeAsset<IntValuePersistentStateSO>("Coins");
     Call(*coins, "Set", Engine::Value::Of(7));
     EXPECT_EQ(store.GetInt("Coins", 0), 7);
+    Call(*coins, "Increment");
+    Call(*coins, "Add", Engine::Value::Of(-3));
+    EXPECT_EQ(store.GetInt("Coins", 0), 5);
 }
 
 TEST_F(PlainValueStateTest, BeforeSaveATextThatWasNeverSetBecomesTheAssetsName)

@@ -1,0 +1,81 @@
+#include "WebGame.h"
+
+#include "engine/log/DebugLog.h"
+#include "engine/platform/RuntimeStatus.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/valuestate/KeyValueStores.h"
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+namespace Tarnwick::App {
+
+namespace {
+// Tells the page that the game is on screen: it hides its loading indicator and notes the time.
+EM_JS(void, tarnwick_first_frame_drawn, (), {
+    if (typeof Module.onFirstFrame === "function") {
+        Module.onFirstFrame();
+    }
+});
+} // namespace
+
+WebGame::WebGame(const std::string& contentRoot, const std::string& scene)
+    : _app(_backend, contentRoot), _progress(progressItem), _renderer(std::make_unique<Engine::GlRenderer>())
+{
+    if (!_progress.LastLoadError().empty()) {
+        Engine::DebugLog::LogWarning(_progress.LastLoadError());
+    }
+    // The framework's persisted values (progress, counters) live in the player's store.
+    _previousStore = Framework::KeyValueStores::SetCurrent(&_progress);
+    _app.SetDrawHandler([this] { _renderer->Render(_app.Scenes()); });
+    _app.Scenes().LoadScene(scene);
+}
+
+WebGame::~WebGame()
+{
+    Framework::KeyValueStores::SetCurrent(_previousStore);
+}
+
+void WebGame::Start()
+{
+    _app.GetTime().SetTargetFrameRate(60);
+    _backend.RunOnAnimationFrames([this] { return RunFrame(); }, [this] { return _app.GetTime().GetTargetFrameRate(); });
+}
+
+bool WebGame::RunFrame()
+{
+    const bool running = _app.RunFrame();
+    SaveProgress();
+    if (running && !_drewFirstFrame) {
+        _drewFirstFrame = true;
+        tarnwick_first_frame_drawn();
+    }
+    return running;
+}
+
+void WebGame::SaveProgress()
+{
+    if (!_progress.IsDirty()) {
+        return;
+    }
+    // A failing save is reported once per reason, not once per frame; the changes stay pending.
+    if (!_progress.Save() && _progress.LastSaveError() != _lastSaveError) {
+        Engine::DebugLog::LogWarning(_progress.LastSaveError());
+    }
+    _lastSaveError = _progress.LastSaveError();
+}
+
+std::string WebGame::Status()
+{
+    nlohmann::json status = Engine::RuntimeStatus::Describe(_app, &_progress.Values());
+    status["drawn"] = _drewFirstFrame;
+    status["pixelRatio"] = _backend.DevicePixelRatio();
+    return status.dump();
+}
+
+std::string WebGame::DescribeObject(const std::string& path)
+{
+    return Engine::RuntimeStatus::DescribeObject(_app.Scenes(), path).dump();
+}
+
+} // namespace Tarnwick::App

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/gl/GlRenderer.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/IKeyValueStore.h"
+#include "engine/web/LocalStorageKeyValueStore.h"
+#include "engine/web/WebBackend.h"
+
+#include <memory>
+#include <string>
+
+namespace Tarnwick::App {
+
+// The game in the browser: the web backend on the page's canvas, the application over it, the GL
+// renderer as its draw step and the player's progress in the page's local storage, saved at the
+// end of every frame that changed it (a page can be closed at any moment).
+class WebGame {
+public:
+    // Opens the canvas's WebGL context (throws std::runtime_error when there is none) and loads
+    // the scene (throws the content error when it is faulty).
+    WebGame(const std::string& contentRoot, const std::string& scene);
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+    ~WebGame();
+
+    // Plays on the browser's animation frames; returns at once.
+    void Start();
+
+    // The status JSON of RuntimeStatus, and the description of one object.
+    std::string Status();
+    std::string DescribeObject(const std::string& path);
+
+    // The local storage item holding the player's progress.
+    static constexpr const char* progressItem = "tarnwick.progress";
+
+private:
+    bool RunFrame();
+    void SaveProgress();
+
+    Engine::WebBackend _backend;
+    Engine::Application _app;
+    Engine::LocalStorageKeyValueStore _progress;
+    Engine::IKeyValueStore* _previousStore = nullptr;
+    std::unique_ptr<Engine::GlRenderer> _renderer;
+    std::string _lastSaveError;
+    bool _drewFirstFrame = false;
+};
+
+} // namespace Tarnwick::App

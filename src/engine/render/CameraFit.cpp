@@ -1,0 +1,204 @@
+#include "engine/render/CameraFit.h"
+
+#include "engine/geometry/BoundsCodec.h"
+#include "engine/log/DebugLog.h"
+#include "engine/platform/Screen.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Tarnwick::Engine {
+
+namespace {
+
+constexpr int kRight = 0;
+constexpr int kUp = 1;
+constexpr int kDepth = 2;
+
+// Along one screen axis, a corner at sideways offset `a` and depth `z` (relative to the box's
+// centre, in the camera's axes) is in the room when, with the camera shifted by `s` and backed
+// off by `d`, -low * (z + d) <= a - s <= high * (z + d), where `low` and `high` are the tangents
+// of the angles from the view's centre line to the room's two edges. For every pair of corners
+// that gives d >= (a_i - a_j - high z_i - low z_j) / (high + low): the least distance is the
+// largest of these.
+float LeastDistance(const std::array<glm::vec3, 8>& corners, int axis, float low, float high)
+{
+    float distance = -std::numeric_limits<float>::infinity();
+    for (const glm::vec3& i : corners) {
+        for (const glm::vec3& j : corners) {
+            distance = std::max(distance, (i[axis] - j[axis] - high * i[kDepth] - low * j[kDepth]) / (high + low));
+        }
+    }
+    return distance;
+}
+
+// The shift that puts the corners in the middle of the shifts that fit at `distance` (with
+// `depthScale` 0 for an orthographic view, where the room does not widen with depth).
+float CentringShift(const std::array<glm::vec3, 8>& corners, int axis, float low, float high, float distance,
+                    float depthScale)
+{
+    float least = -std::numeric_limits<float>::infinity();
+    float most = std::numeric_limits<float>::infinity();
+    for (const glm::vec3& corner : corners) {
+        const float depth = depthScale * (corner[kDepth] + distance) + (1.0f - depthScale);
+        least = std::max(least, corner[axis] - high * depth);
+        most = std::min(most, corner[axis] + low * depth);
+    }
+    return 0.5f * (least + most);
+}
+
+float Spread(const std::array<glm::vec3, 8>& corners, int axis)
+{
+    float least = std::numeric_limits<float>::infinity();
+    float most = -std::numeric_limits<float>::infinity();
+    for (const glm::vec3& corner : corners) {
+        least = std::min(least, corner[axis]);
+        most = std::max(most, corner[axis]);
+    }
+    return most - least;
+}
+
+float NearestDepth(const std::array<glm::vec3, 8>& corners)
+{
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const glm::vec3& corner : corners) {
+        nearest = std::min(nearest, corner[kDepth]);
+    }
+    return nearest;
+}
+
+bool IsFraction(float value)
+{
+    return std::isfinite(value) && value >= 0.0f && value < 1.0f;
+}
+
+} // namespace
+
+void CameraFit::Report(const std::string& problem)
+{
+    // Once until the camera fits again, rather than every frame.
+    if (!_reported) {
+        _reported = true;
+        DebugLog::LogError("camera fit on \"" + GetObjectName() + "\": " + problem + "; the camera is left where it is");
+    }
+}
+
+bool CameraFit::FindRoom(Room& room)
+{
+    if (!(std::isfinite(_referenceShortSide) && _referenceShortSide > 0.0f)) {
+        Report("referenceShortSide must be a positive number, found " + std::to_string(_referenceShortSide));
+        return false;
+    }
+    const glm::vec2 screen = Screen::GetSize();
+    const float pixelsPerUnit = std::min(screen.x, screen.y) / _referenceShortSide;
+    room = Room{_padding.x * pixelsPerUnit / screen.x, _padding.y * pixelsPerUnit / screen.x,
+                _padding.z * pixelsPerUnit / screen.y, _padding.w * pixelsPerUnit / screen.y};
+    const bool valid = IsFraction(room.left) && IsFraction(room.right) && IsFraction(room.bottom) &&
+                       IsFraction(room.top) && room.left + room.right < 1.0f && room.bottom + room.top < 1.0f;
+    if (!valid) {
+        Report("the padding (left, right, bottom, top) leaves no room on a " + std::to_string(Screen::GetWidth()) + " x " +
+               std::to_string(Screen::GetHeight()) + " screen, or is negative");
+    }
+    return valid;
+}
+
+CameraFit::Corners CameraFit::CornersInCameraAxes(const Camera& camera) const
+{
+    const glm::quat rotation = camera.GetTransform().GetRotation();
+    const glm::vec3 axes[3] = {rotation * glm::vec3(1, 0, 0), rotation * glm::vec3(0, 1, 0), rotation * glm::vec3(0, 0, 1)};
+    const glm::vec3 extents = _bounds.GetExtents();
+    Corners corners;
+    for (int index = 0; index < 8; ++index) {
+        const glm::vec3 offset((index & 1) ? extents.x : -extents.x, (index & 2) ? extents.y : -extents.y,
+                               (index & 4) ? extents.z : -extents.z);
+        corners[index] = glm::vec3(glm::dot(offset, axes[kRight]), glm::dot(offset, axes[kUp]), glm::dot(offset, axes[kDepth]));
+    }
+    return corners;
+}
+
+void CameraFit::Place(Camera& camera, float distance, float right, float up)
+{
+    Transform& transform = camera.GetTransform();
+    const glm::quat rotation = transform.GetRotation();
+    transform.SetPosition(_bounds.GetCenter() - rotation * glm::vec3(0, 0, distance) + rotation * glm::vec3(right, up, 0));
+}
+
+void CameraFit::FitPerspective(Camera& camera, const Corners& corners, const Room& room)
+{
+    const float tanUp = std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f);
+    const float tanRight = tanUp * Screen::GetAspect();
+    // The room's edges as tangents from the view's centre line: the screen edge is 1 x the
+    // half-angle's tangent, the room's edge is nearer the centre by twice its fraction.
+    const float left = tanRight * (1.0f - 2.0f * room.left);
+    const float right = tanRight * (1.0f - 2.0f * room.right);
+    const float bottom = tanUp * (1.0f - 2.0f * room.bottom);
+    const float top = tanUp * (1.0f - 2.0f * room.top);
+    // Every corner also stays beyond the near clip plane.
+    const float inFront = camera.GetNearClipPlane() * 1.01f - NearestDepth(corners);
+    const float distance = std::max({LeastDistance(corners, kRight, left, right), LeastDistance(corners, kUp, bottom, top), inFront});
+    Place(camera, distance, CentringShift(corners, kRight, left, right, distance, 1.0f),
+          CentringShift(corners, kUp, bottom, top, distance, 1.0f));
+}
+
+void CameraFit::FitOrthographic(Camera& camera, const Corners& corners, const Room& room)
+{
+    const float aspect = Screen::GetAspect();
+    const float sizeForWidth = Spread(corners, kRight) / (2.0f * aspect * (1.0f - room.left - room.right));
+    const float sizeForHeight = Spread(corners, kUp) / (2.0f * (1.0f - room.bottom - room.top));
+    const float size = std::max(sizeForWidth, sizeForHeight);
+    if (size > 0.0f) {
+        camera.SetOrthographicSize(size);
+    }
+    const float halfHeight = camera.GetOrthographicSize();
+    const float halfWidth = halfHeight * aspect;
+    // Far enough back that the whole box is beyond the near clip plane.
+    const float distance = camera.GetNearClipPlane() * 2.0f - NearestDepth(corners);
+    Place(camera, distance,
+          CentringShift(corners, kRight, halfWidth * (1.0f - 2.0f * room.left), halfWidth * (1.0f - 2.0f * room.right), 0.0f, 0.0f),
+          CentringShift(corners, kUp, halfHeight * (1.0f - 2.0f * room.bottom), halfHeight * (1.0f - 2.0f * room.top), 0.0f, 0.0f));
+}
+
+bool CameraFit::Fit()
+{
+    Camera* camera = GetSceneObject().GetComponent<Camera>();
+    if (camera == nullptr) {
+        Report("there is no Camera on the same scene object");
+        return false;
+    }
+    Room room{};
+    if (!FindRoom(room)) {
+        return false;
+    }
+    const float fieldOfView = camera->GetFieldOfView();
+    if (!camera->IsOrthographic() && !(fieldOfView > 0.0f && fieldOfView < 180.0f)) {
+        Report("the camera's field of view must be between 0 and 180 degrees, found " + std::to_string(fieldOfView));
+        return false;
+    }
+    const Corners corners = CornersInCameraAxes(*camera);
+    if (camera->IsOrthographic()) {
+        FitOrthographic(*camera, corners, room);
+    } else {
+        FitPerspective(*camera, corners, room);
+    }
+    _reported = false;
+    return true;
+}
+
+void CameraFit::Register(TypeRegistry& registry)
+{
+    registry.RegisterObject<CameraFit, Component>("CameraFit")
+        .Field("bounds", &CameraFit::_bounds)
+        .Field("padding", &CameraFit::_padding)
+        .Field("referenceShortSide", &CameraFit::_referenceShortSide)
+        .Method("Fit", &CameraFit::Fit);
+}
+
+} // namespace Tarnwick::Engine

@@ -1,0 +1,171 @@
+#include "engine/web/WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Tarnwick::Engine {
+
+namespace {
+constexpr int kLeftButton = 0;
+// An animation frame this much early still counts as due, so that a 60 Hz target on a 60 Hz
+// display skips nothing when the browser's timestamps jitter.
+constexpr double kFrameSlackMilliseconds = 2.0;
+
+// The backend whose animation frame loop runs; a loop outliving its backend stops at its next call.
+WebBackend* runningBackend = nullptr;
+} // namespace
+
+WebBackend::WebBackend(std::string canvasSelector) : _selector(std::move(canvasSelector))
+{
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    _context = emscripten_webgl_create_context(_selector.c_str(), &attributes);
+    if (_context <= 0) {
+        throw std::runtime_error("the canvas \"" + _selector + "\" has no WebGL 1 (error " + std::to_string(_context) + ")");
+    }
+    emscripten_webgl_make_context_current(_context);
+    FitCanvas();
+    Listen(true);
+}
+
+WebBackend::~WebBackend()
+{
+    if (runningBackend == this) {
+        runningBackend = nullptr;
+    }
+    Listen(false);
+    emscripten_webgl_destroy_context(_context);
+}
+
+void WebBackend::Listen(bool listen)
+{
+    const char* canvas = _selector.c_str();
+    const auto touch = listen ? &WebBackend::OnTouch : nullptr;
+    const auto mouse = listen ? &WebBackend::OnMouse : nullptr;
+    // The setters are macros over the threaded forms; everything runs on the calling thread.
+    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, touch);
+    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, touch);
+    emscripten_set_touchend_callback(canvas, this, EM_FALSE, touch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, touch);
+    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, mouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_FALSE, mouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_FALSE, mouse);
+}
+
+void WebBackend::FitCanvas()
+{
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size(_selector.c_str(), &width, &height);
+    _pixelRatio = std::max(emscripten_get_device_pixel_ratio(), 0.1);
+    _cssSize = glm::dvec2(std::max(width, 1.0), std::max(height, 1.0));
+    const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(_cssSize.x * _pixelRatio))),
+                          std::max(1, static_cast<int>(std::lround(_cssSize.y * _pixelRatio))));
+    if (size != _size) {
+        _size = size;
+        emscripten_set_canvas_element_size(_selector.c_str(), _size.x, _size.y);
+    }
+}
+
+glm::vec2 WebBackend::FromCss(long x, long y) const
+{
+    const glm::dvec2 scale = glm::dvec2(_size) / _cssSize;
+    return glm::vec2(static_cast<float>(static_cast<double>(x) * scale.x),
+                     static_cast<float>(static_cast<double>(_size.y) - static_cast<double>(y) * scale.y));
+}
+
+EM_BOOL WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* self)
+{
+    auto& backend = *static_cast<WebBackend*>(self);
+    for (int index = 0; index < event->numTouches; ++index) {
+        const EmscriptenTouchPoint& touch = event->touches[index];
+        if (!touch.isChanged) {
+            continue;
+        }
+        const glm::vec2 position = backend.FromCss(touch.targetX, touch.targetY);
+        switch (type) {
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            backend._pointer.TouchDown(touch.identifier, position);
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            backend._pointer.TouchMove(touch.identifier, position);
+            break;
+        default: // touchend, touchcancel
+            backend._pointer.TouchUp(touch.identifier, position);
+            break;
+        }
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL WebBackend::OnMouse(int type, const EmscriptenMouseEvent* event, void* self)
+{
+    auto& backend = *static_cast<WebBackend*>(self);
+    const glm::vec2 position = backend.FromCss(event->targetX, event->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        backend._pointer.MouseMove(position);
+    } else if (event->button == kLeftButton && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        backend._pointer.MouseDown(position);
+    } else if (event->button == kLeftButton && type == EMSCRIPTEN_EVENT_MOUSEUP) {
+        backend._pointer.MouseUp(position);
+    }
+    return EM_TRUE;
+}
+
+void WebBackend::Vibrate(int milliseconds)
+{
+    // Browsers without the vibrate call (desktops, some phones) report it unsupported: nothing to do.
+    emscripten_vibrate(milliseconds);
+}
+
+void WebBackend::RunOnAnimationFrames(std::function<bool()> frame, std::function<int()> targetFrameRate)
+{
+    _frame = std::move(frame);
+    _targetFrameRate = std::move(targetFrameRate);
+    runningBackend = this;
+    emscripten_request_animation_frame_loop(&WebBackend::OnAnimationFrame, this);
+}
+
+EM_BOOL WebBackend::OnAnimationFrame(double milliseconds, void* self)
+{
+    if (self != runningBackend) {
+        return EM_FALSE;
+    }
+    auto& backend = *static_cast<WebBackend*>(self);
+    const int target = backend._targetFrameRate ? backend._targetFrameRate() : -1;
+    if (target > 0 && backend._frameMilliseconds >= 0.0 &&
+        milliseconds - backend._frameMilliseconds < 1000.0 / target - kFrameSlackMilliseconds) {
+        return EM_TRUE;
+    }
+    backend._lastFrameMilliseconds = backend._frameMilliseconds;
+    backend._frameMilliseconds = milliseconds;
+    if (backend._frame()) {
+        return EM_TRUE;
+    }
+    runningBackend = nullptr;
+    return EM_FALSE;
+}
+
+PlatformBackend::FrameInput WebBackend::BeginFrame(int targetFrameRate)
+{
+    static_cast<void>(targetFrameRate); // the animation frame loop paces the frames
+    FrameInput input;
+    if (_lastFrameMilliseconds >= 0.0) {
+        input.deltaSeconds = std::clamp((_frameMilliseconds - _lastFrameMilliseconds) / 1000.0, 0.0, maximumDeltaSeconds);
+    }
+    FitCanvas();
+    input.screenSize = _size;
+    input.pointer = _pointer.TakeSample();
+    return input;
+}
+
+} // namespace Tarnwick::Engine
