@@ -10,8 +10,11 @@
 #include "framework/progress/Currency.h"
 #include "framework/progress/CurrencyOperation.h"
 #include "framework/progress/CurrencyServiceSO.h"
+#include "framework/listeners/ObserverTypes.h"
+#include "framework/progress/ILevelEventListener.h"
 #include "framework/progress/ILevelEventSO.h"
 #include "framework/progress/LevelProgressionData.h"
+#include "framework/progress/LevelProgressionEventListener.h"
 #include "framework/progress/LevelProgressionEventSO.h"
 #include "framework/progress/LevelServiceSO.h"
 #include "framework/progress/MultiplierServiceSO.h"
@@ -57,6 +60,11 @@ void RegisterChannels(Engine::TypeRegistry& registry)
 {
     ILevelEventSO::RegisterAs<ILevelEventSO>(registry, "ILevelEventSO");
     LevelProgressionEventSO::RegisterAs<LevelProgressionEventSO>(registry, "LevelProgressionEventSO");
+    ILevelEventListener::RegisterAs<ILevelEventListener>(registry, "ILevelEventListener");
+    LevelProgressionEventListener::RegisterAs<LevelProgressionEventListener>(registry, "LevelProgressionEventListener");
+    // Observers may observe these channels by naming their payloads.
+    ObserverTypes::Instance().Add<Engine::Ref<ILevel>>("ILevel");
+    ObserverTypes::Instance().Add<LevelProgressionData>("LevelProgressionData");
 }
 
 void RegisterCommands(Engine::TypeRegistry& registry)

@@ -32,6 +32,14 @@ public:
     std::vector<Engine::Ref<ILevel>> levels;
 };
 
+inline void RegisterPayloadProbe()
+{
+    Engine::TypeRegistry::Instance()
+        .RegisterObject<PayloadProbeSO, Engine::AssetObject>("TestPayloadProbeSO")
+        .Method("Progression", &PayloadProbeSO::Progression)
+        .Method("Level", &PayloadProbeSO::Level);
+}
+
 inline const std::string First = "probes/First.json";
 inline const std::string Second = "probes/Second.json";
 inline const std::string Third = "probes/Third.json";
@@ -45,10 +53,7 @@ protected:
     {
         CommandTesting::RegisterTestTypes();
         RegisterProgressTypes();
-        Engine::TypeRegistry::Instance()
-            .RegisterObject<PayloadProbeSO, Engine::AssetObject>("TestPayloadProbeSO")
-            .Method("Progression", &PayloadProbeSO::Progression)
-            .Method("Level", &PayloadProbeSO::Level);
+        RegisterPayloadProbe();
     }
 
     void SetUp() override
