@@ -33,7 +33,7 @@ const char* GameOptions::Usage()
            "  --screenshot FILE.png  draw --frames N frames, write the last as PNG and exit\n"
            "  --frames N             how many frames to draw for --screenshot\n"
            "  --script FILE.json     play the pointer from a script of presses, moves and releases by frame\n"
-           "  --data-dir DIR         where the player's progress is stored\n"
+           "  --data-dir DIR         where the player's progress and the analytics log are kept\n"
            "  --content DIR          the content folder\n"
            "  --size WIDTHxHEIGHT    the window's size (default 540x960)\n";
 }

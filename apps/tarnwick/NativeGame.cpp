@@ -1,5 +1,6 @@
 #include "NativeGame.h"
 
+#include "engine/analytics/FileAnalyticsEventLog.h"
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +24,7 @@ NativeGame::NativeGame(const GameOptions& options)
       _backend(WindowOptions(options)),
       _app(_backend, options.contentDir),
       _progress(options.dataDir / "progress.json"),
+      _analytics(std::make_unique<Engine::FileAnalyticsEventLog>(options.dataDir / "analytics.jsonl")),
       _renderer(std::make_unique<Engine::GlRenderer>())
 {
     if (!_progress.LastLoadError().empty()) {
@@ -30,6 +32,9 @@ NativeGame::NativeGame(const GameOptions& options)
     }
     // The framework's persisted values (progress, counters) live in the player's store.
     _previousStore = Framework::KeyValueStores::SetCurrent(&_progress);
+    // The reporting library initialises itself as the game starts, before any scene asks for it.
+    Engine::AnalyticsReporter::SetCurrent(&_analytics);
+    _analytics.FinishInitialization(true, true);
     if (_options.script.has_value()) {
         _backend.SetScript(Engine::PointerScript::Load(*_options.script));
     }

@@ -2,6 +2,7 @@
 
 #include "GameOptions.h"
 
+#include "engine/analytics/AnalyticsReporter.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/PixelImage.h"
@@ -14,7 +15,8 @@
 namespace Tarnwick::App {
 
 // The game in a native window: the SDL backend, the application over it, the GL renderer as its
-// draw step and the player's stored progress.
+// draw step, the player's stored progress and the analytics reports, appended to
+// "analytics.jsonl" in the data folder.
 class NativeGame {
 public:
     // Opens the window (throws std::runtime_error when it cannot) and loads the first scene
@@ -39,6 +41,7 @@ private:
     Engine::Application _app;
     Engine::FileKeyValueStore _progress;
     Engine::IKeyValueStore* _previousStore = nullptr;
+    Engine::AnalyticsReporter _analytics;
     std::unique_ptr<Engine::GlRenderer> _renderer;
     Engine::PixelImage _lastFrame;
     bool _captureFrames = false;

@@ -1,0 +1,28 @@
+#include "framework/progress/LevelService.h"
+
+#include "engine/storage/IKeyValueStore.h"
+#include "framework/valuestate/KeyValueStores.h"
+
+namespace Tarnwick::Framework {
+
+int LevelService::CurrentLevel() const
+{
+    return KeyValueStores::Current().GetInt(Key, 1);
+}
+
+void LevelService::SetCurrentLevel(int level)
+{
+    KeyValueStores::Current().SetInt(Key, level);
+}
+
+bool LevelService::DidTutorial() const
+{
+    return KeyValueStores::Current().GetInt(TutorialKey, 0) != 0;
+}
+
+void LevelService::SetDidTutorial(bool done)
+{
+    KeyValueStores::Current().SetInt(TutorialKey, done ? 1 : 0);
+}
+
+} // namespace Tarnwick::Framework
