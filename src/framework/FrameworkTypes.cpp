@@ -2,12 +2,14 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/listeners/ListenerTypes.h"
+#include "framework/progress/ProgressTypes.h"
 #include "framework/requests/RequestTypes.h"
 #include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
@@ -27,6 +29,8 @@ void RegisterFrameworkTypes()
     RegisterInputTypes();
     RegisterToolTypes();
     RegisterValueStateTypes();
+    RegisterProgressTypes();
+    RegisterAnalyticsTypes();
 }
 
 } // namespace Tarnwick::Framework

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "game/analytics/GameAnalyticsTypes.h"
 #include "game/board/BoardTypes.h"
 #include "game/level/DragAndDropTypes.h"
 #include "game/match/MatchTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes()
     RegisterTileTypes();
     RegisterDragAndDropTypes();
     RegisterMatchTypes();
+    RegisterGameAnalyticsTypes();
 }
 
 } // namespace Tarnwick::Game
