@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/collections/FloatRange.h"
+#include "support/PayloadText.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +23,6 @@ inline std::vector<std::string>& Calls()
 {
     static std::vector<std::string> calls;
     return calls;
-}
-
-inline std::string Describe(bool value) { return value ? "true" : "false"; }
-inline std::string Describe(int value) { return std::to_string(value); }
-inline std::string Describe(float value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-inline std::string Describe(const std::string& value) { return "\"" + value + "\""; }
-inline std::string Describe(const FloatRange& value) { return "[" + Describe(value.min) + ", " + Describe(value.max) + "]"; }
-inline std::string Describe(const Engine::Ref<Engine::SceneObject>& value)
-{
-    return value ? "object " + value->GetName() : "object none";
-}
-inline std::string Describe(const Engine::Ref<Engine::Component>& value)
-{
-    return value ? "component of " + value->GetObjectName() : "component none";
 }
 
 // A component whose methods content binds: each call is noted as "<object name>: <argument>"

@@ -12,6 +12,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/listeners/ListenerTypes.h"
+#include "support/PayloadText.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,25 +31,6 @@ inline Strings& Calls()
 {
     static Strings calls;
     return calls;
-}
-
-inline std::string Describe(bool value) { return value ? "true" : "false"; }
-inline std::string Describe(int value) { return std::to_string(value); }
-inline std::string Describe(float value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-inline std::string Describe(const std::string& value) { return "\"" + value + "\""; }
-inline std::string Describe(const FloatRange& value) { return "[" + Describe(value.min) + ", " + Describe(value.max) + "]"; }
-inline std::string Describe(const Engine::Ref<Engine::SceneObject>& value)
-{
-    return value ? "object " + value->GetName() : "object none";
-}
-inline std::string Describe(const Engine::Ref<Engine::Component>& value)
-{
-    return value ? "component of " + value->GetObjectName() : "component none";
 }
 
 // A component whose methods content binds. Each call is noted as "<object name>: <argument>"
