@@ -4,6 +4,7 @@
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/board/BoardTypes.h"
 #include "game/level/DragAndDropTypes.h"
+#include "game/level/LevelPrototypeTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes()
     RegisterBoardTypes();
     RegisterTileTypes();
     RegisterDragAndDropTypes();
+    RegisterLevelPrototypeTypes();
     RegisterMatchTypes();
     RegisterGameAnalyticsTypes();
 }
