@@ -186,8 +186,8 @@ void MatchAnimator::Register(Engine::TypeRegistry& registry)
         .Field("_delayBeforeComplete", &MatchAnimator::_delayBeforeComplete)
         .Field("_onCompleted", &MatchAnimator::_onCompleted)
         .Field("_onMatchStageCompleted", &MatchAnimator::_onMatchStageCompleted)
-        .MethodFn<void, MatchEventData>("Animate",
-                                        [](MatchAnimator& self, const MatchEventData& data) { self.Animate(data.Match); })
+        .MethodFn<void, MatchEventData>(
+            "Animate", [](MatchAnimator& self, const MatchEventData& data) { self.Animate(data.Match); })
         .Method("DelayBetweenBlocks", &MatchAnimator::DelayBetweenBlocks)
         .Method("SetDelayBetweenBlocks", &MatchAnimator::SetDelayBetweenBlocks);
 }

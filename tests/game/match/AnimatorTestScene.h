@@ -53,10 +53,11 @@ protected:
                 const char cell = rows[static_cast<std::size_t>(line)][static_cast<std::size_t>(x)];
                 const std::string at = std::to_string(x) + std::to_string(y);
                 if (cell == 'B' || cell == 'C') {
-                    collection->GetBlockLayer().SetContent(RecordingBlock::Make("b" + at, log), x, y);
+                    collection->GetBlockLayer().SetContent(Animation::RecordingBlock::Make("b" + at, log), x, y);
                 }
                 if (cell == 'C' || cell == 'c') {
-                    collection->GetCollectableLayer().SetContent(RecordingContainer::Make("c" + at, log), x, y);
+                    collection->GetCollectableLayer().SetContent(
+                        Animation::RecordingContainer::Make("c" + at, log), x, y);
                 }
             }
         }
@@ -65,7 +66,7 @@ protected:
 
     Match MakeMatch(int id, TerminalConnection connection, const std::vector<std::string>& rows)
     {
-        return MakeMatch(id, TestTerminal::Make(connection), rows);
+        return MakeMatch(id, Animation::TestTerminal::Make(connection), rows);
     }
 
     // An animator on the test's tween manager with both delays set as content sets them, whose
@@ -110,7 +111,7 @@ protected:
         for (int index = 0; index < blocks.Size(); ++index) {
             Engine::Ref<IBlock> block;
             if (blocks.TryGetContent(index, block)) {
-                text += static_cast<const RecordingBlock&>(*block).GetName() + " ";
+                text += static_cast<const Animation::RecordingBlock&>(*block).GetName() + " ";
             }
         }
         text += "|";
@@ -118,7 +119,7 @@ protected:
         for (int index = 0; index < containers.Size(); ++index) {
             Engine::Ref<ICollectableContainer> container;
             if (containers.TryGetContent(index, container)) {
-                text += " " + static_cast<const RecordingContainer&>(*container).GetName();
+                text += " " + static_cast<const Animation::RecordingContainer&>(*container).GetName();
             }
         }
         return text;
@@ -148,7 +149,8 @@ protected:
     }
 
     // The frame clock sees a moment in the first frame that reaches it.
-    static void ExpectSeenAt(const std::vector<double>& seen, const std::vector<double>& expected, const std::string& name)
+    static void ExpectSeenAt(const std::vector<double>& seen, const std::vector<double>& expected,
+                             const std::string& name)
     {
         ASSERT_EQ(seen.size(), expected.size()) << name;
         for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -107,7 +107,8 @@ TEST_F(MatchAnimatorContentTest, TheAnimatorIsRegisteredWithItsFieldsAndMethods)
 {
     const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find("MatchAnimator");
     ASSERT_NE(type, nullptr);
-    for (const char* field : {"_delayBetweenBlocks", "_delayBeforeComplete", "_onCompleted", "_onMatchStageCompleted"}) {
+    for (const char* field :
+         {"_delayBetweenBlocks", "_delayBeforeComplete", "_onCompleted", "_onMatchStageCompleted"}) {
         EXPECT_NE(type->FindField(field), nullptr) << field;
     }
     for (const char* method : {"Animate", "DelayBetweenBlocks", "SetDelayBetweenBlocks"}) {

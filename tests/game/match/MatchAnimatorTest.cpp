@@ -105,7 +105,7 @@ TEST_F(MatchAnimatorTest, EachStageExplodesItsLineAndCollectsOnlyContainersUnder
 TEST_F(MatchAnimatorTest, AStageMatchHasTheMatchsIdOriginAndSizeAndOnlyItsOwnItems)
 {
     MatchAnimator& animator = NewAnimator(0.0f, 0.0f);
-    const Engine::Ref<ITerminal> origin = Testing::TestTerminal::Make(TerminalConnection::LeftToRight);
+    const Engine::Ref<ITerminal> origin = Testing::Animation::TestTerminal::Make(TerminalConnection::LeftToRight);
     const Match match = MakeMatch(42, origin, {".B.", ".C."});
     match.GetCollection()->GetTerminalLayer().SetContent(origin, 0, 0);
     animator.Animate(match);
@@ -162,7 +162,14 @@ TEST_F(MatchAnimatorTest, FaultyInputIsReportedAndTheAnimationStillEnds)
     };
     const Case cases[] = {
         {"a negative step counts as 0", -0.5f, 0.2f, true, true, "_delayBetweenBlocks is -0.5", {0.0, 0.0, 0.0}, 0.6},
-        {"a step that is not a number counts as 0", nan, 0.2f, true, true, "_delayBetweenBlocks is", {0.0, 0.0, 0.0}, 0.6},
+        {"a step that is not a number counts as 0",
+         nan,
+         0.2f,
+         true,
+         true,
+         "_delayBetweenBlocks is",
+         {0.0, 0.0, 0.0},
+         0.6},
         {"an endless closing pause counts as 0",
          0.1f,
          std::numeric_limits<float>::infinity(),

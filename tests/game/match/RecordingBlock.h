@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnwick::Game::Testing {
+namespace Tarnwick::Game::Testing::Animation {
 
 // A plain block that writes "explode <name>" to a shared log when it explodes.
 class RecordingBlock final : public IBlock {
@@ -36,4 +36,4 @@ private:
     Engine::Ref<ColorPrototypeSO> _color;
 };
 
-} // namespace Tarnwick::Game::Testing
+} // namespace Tarnwick::Game::Testing::Animation

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnwick::Game::Testing {
+namespace Tarnwick::Game::Testing::Animation {
 
 // A plain collectable container that writes "collect <name>" to a shared log when collected.
 class RecordingContainer final : public ICollectableContainer {
@@ -40,4 +40,4 @@ private:
     std::vector<Engine::Ref<CollectableSO>> _kinds;
 };
 
-} // namespace Tarnwick::Game::Testing
+} // namespace Tarnwick::Game::Testing::Animation

@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Tarnwick::Game::Testing {
+namespace Tarnwick::Game::Testing::Animation {
 
 // A plain terminal of a given connection type; it pairs with nothing.
 class TestTerminal final : public ITerminal {
@@ -31,4 +31,4 @@ private:
     TerminalConnection _connection;
 };
 
-} // namespace Tarnwick::Game::Testing
+} // namespace Tarnwick::Game::Testing::Animation
