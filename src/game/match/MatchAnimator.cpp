@@ -78,16 +78,16 @@ Match NewStage(const Match& match)
 void MatchAnimator::Animate(const Match& match)
 {
     if (Engine::TweenManager* tweens = FindTweens()) {
-        Start(*tweens, match);
+        Play(*tweens, match);
         return;
     }
     // No clock to play on: the sweep runs through at once, every stage in order, then the end.
     Engine::TweenManager atOnce;
-    Start(atOnce, match);
+    Play(atOnce, match);
     atOnce.KillAll(true);
 }
 
-void MatchAnimator::Start(Engine::TweenManager& tweens, const Match& match)
+void MatchAnimator::Play(Engine::TweenManager& tweens, const Match& match)
 {
     Engine::Sequence sequence = BuildSweep(tweens, match);
     // The stages call back into this component: once it is destroyed its sweeps stop.

@@ -66,7 +66,7 @@ public:
 
 private:
     // Builds the match's sweep on `tweens`, tied to this component, raising _onCompleted at its end.
-    void Start(Engine::TweenManager& tweens, const Match& match);
+    void Play(Engine::TweenManager& tweens, const Match& match);
     // Builds the sweep the match's origin terminal asks for into a new sequence of `tweens`.
     Engine::Sequence BuildSweep(Engine::TweenManager& tweens, const Match& match);
     void AppendColumnSweep(Engine::Sequence& sequence, const Match& match, float step, float closing);
