@@ -5,6 +5,7 @@
 #include "game/board/BoardTypes.h"
 #include "game/level/DragAndDropTypes.h"
 #include "game/level/LevelPrototypeTypes.h"
+#include "game/match/MatchAnimatorTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterGameTypes()
     RegisterDragAndDropTypes();
     RegisterLevelPrototypeTypes();
     RegisterMatchTypes();
+    RegisterMatchAnimatorTypes();
     RegisterGameAnalyticsTypes();
 }
 
