@@ -80,6 +80,17 @@ void AddWall(Mesh& mesh, const std::vector<glm::vec2>& outline, const std::vecto
     }
 }
 
+// A circle of roundSegments points around the origin, counter-clockwise from +X.
+std::vector<glm::vec2> Circle(float radius)
+{
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < roundSegments; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / roundSegments;
+        outline.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
+    }
+    return outline;
+}
+
 Mesh MakeRoundedTile()
 {
     Mesh mesh("RoundedTile");
@@ -108,13 +119,10 @@ Mesh MakeRoundedTile()
 Mesh MakeCylinder()
 {
     Mesh mesh("Cylinder");
-    std::vector<glm::vec2> outline;
+    const std::vector<glm::vec2> outline = Circle(0.5f);
     std::vector<glm::vec2> normals;
-    for (int i = 0; i < roundSegments; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / roundSegments;
-        const glm::vec2 direction(std::cos(angle), std::sin(angle));
-        outline.push_back(direction * 0.5f);
-        normals.push_back(direction);
+    for (const glm::vec2& point : outline) {
+        normals.push_back(point * 2.0f);
     }
     AddCap(mesh, outline, 0.5f, {0.0f, 1.0f, 0.0f});
     AddCap(mesh, outline, -0.5f, {0.0f, -1.0f, 0.0f});
@@ -151,12 +159,64 @@ Mesh MakeSphere()
     return mesh;
 }
 
+// The symbols: flat outlines at y = 0 facing +Y, as fans around their centre (each outline is
+// seen whole from its centre, so the fan covers it exactly).
+glm::vec3 SymbolNormal()
+{
+    return {0.0f, 1.0f, 0.0f};
+}
+
+Mesh MakeFlatSymbol(const char* name, const std::vector<glm::vec2>& outline)
+{
+    Mesh mesh(name);
+    AddCap(mesh, outline, 0.0f, SymbolNormal());
+    mesh.Orient();
+    return mesh;
+}
+
+Mesh MakeSymbolRing()
+{
+    Mesh mesh("SymbolRing");
+    const std::vector<glm::vec2> outer = Circle(0.5f);
+    const std::vector<glm::vec2> inner = Circle(0.5f - PrimitiveMeshes::symbolRingWidth);
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        mesh.AddVertex({outer[i].x, 0.0f, outer[i].y}, SymbolNormal());
+        mesh.AddVertex({inner[i].x, 0.0f, inner[i].y}, SymbolNormal());
+    }
+    const auto count = static_cast<std::uint16_t>(outer.size());
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const auto next = static_cast<std::uint16_t>((i + 1) % count);
+        mesh.AddQuad(static_cast<std::uint16_t>(2 * i), static_cast<std::uint16_t>(2 * next),
+                     static_cast<std::uint16_t>(2 * next + 1), static_cast<std::uint16_t>(2 * i + 1));
+    }
+    mesh.Orient();
+    return mesh;
+}
+
+std::vector<glm::vec2> CrossOutline()
+{
+    const float arm = PrimitiveMeshes::symbolCrossArm * 0.5f;
+    return {{arm, -0.5f}, {arm, -arm},  {0.5f, -arm},  {0.5f, arm},   {arm, arm},   {arm, 0.5f},
+            {-arm, 0.5f}, {-arm, arm},  {-0.5f, arm},  {-0.5f, -arm}, {-arm, -arm}, {-arm, -0.5f}};
+}
+
 struct Library {
     Mesh cube = MakeCube();
     Mesh quad = MakeQuad();
     Mesh roundedTile = MakeRoundedTile();
     Mesh cylinder = MakeCylinder();
     Mesh sphere = MakeSphere();
+    Mesh symbolDot = MakeFlatSymbol("SymbolDot", Circle(PrimitiveMeshes::symbolDotDiameter * 0.5f));
+    Mesh symbolRing = MakeSymbolRing();
+    Mesh symbolCross = MakeFlatSymbol("SymbolCross", CrossOutline());
+    Mesh symbolTriangle = MakeFlatSymbol("SymbolTriangle", {{0.0f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}});
+    Mesh symbolDiamond = MakeFlatSymbol("SymbolDiamond", {{0.0f, 0.5f}, {0.5f, 0.0f}, {0.0f, -0.5f}, {-0.5f, 0.0f}});
+
+    std::array<const Mesh*, 10> All() const
+    {
+        return {&cube, &quad, &roundedTile, &cylinder, &sphere, &symbolDot, &symbolRing, &symbolCross, &symbolTriangle,
+                &symbolDiamond};
+    }
 };
 
 const Library& Meshes()
@@ -169,7 +229,7 @@ const Library& Meshes()
 const Mesh* PrimitiveMeshes::Find(std::string_view name)
 {
     const Library& library = Meshes();
-    for (const Mesh* mesh : {&library.cube, &library.quad, &library.roundedTile, &library.cylinder, &library.sphere}) {
+    for (const Mesh* mesh : library.All()) {
         if (mesh->GetName() == name) {
             return mesh;
         }
@@ -179,7 +239,13 @@ const Mesh* PrimitiveMeshes::Find(std::string_view name)
 
 const std::vector<std::string_view>& PrimitiveMeshes::Names()
 {
-    static const std::vector<std::string_view> names = {"Cube", "Quad", "RoundedTile", "Cylinder", "Sphere"};
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const Mesh* mesh : Meshes().All()) {
+            all.emplace_back(mesh->GetName());
+        }
+        return all;
+    }();
     return names;
 }
 

@@ -25,6 +25,9 @@ Engine::Bounds BoardSpot::GetIntersectArea() const
 void BoardSpot::ResetProjectionColor()
 {
     RequiredReference::Get(_projectionRenderer, *this, "_projectionRenderer").SetSharedMaterial(_defaultProjectionMaterial);
+    if (Engine::MeshRenderer* symbol = _projectionSymbolRenderer.Get()) {
+        symbol->SetMesh({});
+    }
 }
 
 void BoardSpot::SetProjectionColor(const Engine::Ref<ColorPrototypeSO>& color)
@@ -34,6 +37,9 @@ void BoardSpot::SetProjectionColor(const Engine::Ref<ColorPrototypeSO>& color)
         throw std::invalid_argument("SetProjectionColor on \"" + GetObjectName() + "\" needs a colour, not none");
     }
     RequiredReference::Get(_projectionRenderer, *this, "_projectionRenderer").SetSharedMaterial(prototype->GetMaterial());
+    if (Engine::MeshRenderer* symbol = _projectionSymbolRenderer.Get()) {
+        prototype->ShowSymbolOn(*symbol);
+    }
 }
 
 void BoardSpot::RefreshFromEditor()
@@ -59,6 +65,7 @@ void BoardSpot::Register(Engine::TypeRegistry& registry)
         .Field("_state", &BoardSpot::_state)
         .Field("_bounds", &BoardSpot::_bounds)
         .Field("_defaultProjectionMaterial", &BoardSpot::_defaultProjectionMaterial)
+        .Field("_projectionSymbolRenderer", &BoardSpot::_projectionSymbolRenderer)
         .Method("SetHighlightState", &BoardSpot::SetHighlightState)
         .Method("SetProjectionColor", &BoardSpot::SetProjectionColor)
         .Method("ResetProjectionColor", &BoardSpot::ResetProjectionColor)

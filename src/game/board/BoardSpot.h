@@ -15,7 +15,8 @@ class TypeRegistry;
 namespace Tarnwick::Game {
 
 // A board cell that can receive a block. While a tile is held it shows a highlight state, and
-// while a tile is dragged over it, the colour of the block that would land on it.
+// while a tile is dragged over it, the colour of the block that would land on it; an optional
+// projection symbol renderer shows that colour's symbol too.
 class BoardSpot final : public BoardTileItem<ISpot> {
 public:
     // The spot's transform, cached when the spot is enabled.
@@ -23,10 +24,12 @@ public:
 
     // The world box of the spot's bounds area.
     Engine::Bounds GetIntersectArea() const override;
-    // The projection renderer shows the default projection material again.
+    // The projection renderer shows the default projection material again; the projection
+    // symbol renderer (when set) shows no symbol.
     void ResetProjectionColor() override;
     void SetHighlightState(BoardSpotHighlightState state) override { _state.SetState(state); }
-    // The projection renderer shows the colour's material.
+    // The projection renderer shows the colour's material and the projection symbol renderer
+    // (when set) the colour's symbol.
     void SetProjectionColor(const Engine::Ref<ColorPrototypeSO>& color) override;
 
     BoardSpotHighlightStateField& GetHighlightStateField() { return _state; }
@@ -48,6 +51,7 @@ private:
     Engine::Ref<BoundsArea> _bounds;
     Engine::Ref<Engine::Material> _defaultProjectionMaterial;
     Engine::Transform* _transform = nullptr;
+    Engine::Ref<Engine::MeshRenderer> _projectionSymbolRenderer;
 };
 
 } // namespace Tarnwick::Game

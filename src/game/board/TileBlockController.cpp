@@ -27,6 +27,9 @@ void TileBlockController::UpdateColor()
             target->SetSharedMaterial(color->GetMaterial());
         }
     }
+    if (Engine::MeshRenderer* symbol = _symbolRenderer.Get()) {
+        color->ShowSymbolOn(*symbol);
+    }
 }
 
 void TileBlockController::SetDrop(Engine::Ref<Engine::SceneObject> drop)
@@ -95,6 +98,7 @@ void TileBlockController::Register(Engine::TypeRegistry& registry)
         .Field("_onExploded", &TileBlockController::_onExploded)
         .Field("_onGlowStateChanges", &TileBlockController::_onGlowStateChanges)
         .Field("_glowState", &TileBlockController::_glowState)
+        .Field("_symbolRenderer", &TileBlockController::_symbolRenderer)
         .Method("Explode", &TileBlockController::Explode)
         .Method("SetGlowState", &TileBlockController::SetGlowState)
         .Method("UpdateColor", &TileBlockController::UpdateColor)

@@ -21,14 +21,16 @@ namespace Tarnwick::Game {
 class ColorPrototypeSO;
 
 // One coloured block of a tile, or a block laid on the board by the level. It may carry a drop
-// (in practice a collectable) attached under its drop parent.
+// (in practice a collectable) attached under its drop parent. An optional symbol renderer shows
+// the colour's symbol next to its material, so that colour is never the only cue.
 class TileBlockController final : public BoardTileItem<IBlock> {
 public:
     const Engine::Ref<ColorPrototypeSO>& GetColor() const override { return _colorPrototype; }
     // Stores the colour and shows its material on the block's renderers.
     void SetColor(Engine::Ref<ColorPrototypeSO> color);
-    // Every renderer, in order, gets the colour's material. A block without a colour (a template
-    // coloured at run time) and none entries of the renderer list are left alone.
+    // Every renderer, in order, gets the colour's material, and the symbol renderer (when set)
+    // the colour's symbol. A block without a colour (a template coloured at run time) and none
+    // entries of the renderer list are left alone.
     void UpdateColor();
 
     const Engine::Ref<Engine::SceneObject>& GetDrop() const { return _drop; }
@@ -49,6 +51,8 @@ public:
     bool GetGlowState() const { return _glowState; }
     const std::vector<Engine::Ref<Engine::MeshRenderer>>& GetRenderers() const { return _renderers; }
     void SetRenderers(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers) { _renderers = std::move(renderers); }
+    const Engine::Ref<Engine::MeshRenderer>& GetSymbolRenderer() const { return _symbolRenderer; }
+    void SetSymbolRenderer(Engine::Ref<Engine::MeshRenderer> renderer) { _symbolRenderer = std::move(renderer); }
 
     // Raises _onExploded; the scene's listeners play the explosion.
     void Explode() override;
@@ -75,6 +79,7 @@ private:
     Framework::EventField _onExploded;
     Framework::BooleanEventField _onGlowStateChanges;
     bool _glowState = false;
+    Engine::Ref<Engine::MeshRenderer> _symbolRenderer;
 };
 
 template <class T>

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace Tarnwick::Engine {
@@ -58,7 +60,12 @@ TEST_P(PrimitiveMeshTest, IsClosedToItsBoxAndFacesOutward)
 INSTANTIATE_TEST_SUITE_P(BuiltIn, PrimitiveMeshTest,
                          ::testing::Values(MeshCase{"Cube", {0.5f, 0.5f, 0.5f}}, MeshCase{"Quad", {0.5f, 0.5f, 0.0f}},
                                            MeshCase{"RoundedTile", {0.5f, PrimitiveMeshes::tileHeight / 2, 0.5f}},
-                                           MeshCase{"Cylinder", {0.5f, 0.5f, 0.5f}}, MeshCase{"Sphere", {0.5f, 0.5f, 0.5f}}),
+                                           MeshCase{"Cylinder", {0.5f, 0.5f, 0.5f}}, MeshCase{"Sphere", {0.5f, 0.5f, 0.5f}},
+                                           MeshCase{"SymbolDot", {0.25f, 0.0f, 0.25f}},
+                                           MeshCase{"SymbolRing", {0.5f, 0.0f, 0.5f}},
+                                           MeshCase{"SymbolCross", {0.5f, 0.0f, 0.5f}},
+                                           MeshCase{"SymbolTriangle", {0.5f, 0.0f, 0.5f}},
+                                           MeshCase{"SymbolDiamond", {0.5f, 0.0f, 0.5f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveMeshesTest, EveryListedNameIsFoundAndOthersAreNot)
@@ -74,6 +81,45 @@ TEST(PrimitiveMeshesTest, AQuadFacesACameraLookingAlongZ)
 {
     for (const MeshVertex& vertex : PrimitiveMeshes::Find("Quad")->Vertices()) {
         EXPECT_EQ(vertex.normal, glm::vec3(0.0f, 0.0f, -1.0f));
+    }
+}
+
+// The symbols lie on a block's top face and are seen from above: flat, facing +Y, and covering
+// exactly their shape's area (a fan that overlapped itself or left a gap, or a ring without its
+// hole, would not).
+TEST(PrimitiveMeshesTest, SymbolsAreFlatFaceUpAndCoverTheirShape)
+{
+    const float twelveSines = 12.0f * std::sin(glm::radians(15.0f)); // a 24-gon's area over r²
+    const float dotRadius = PrimitiveMeshes::symbolDotDiameter / 2;
+    const float holeRadius = 0.5f - PrimitiveMeshes::symbolRingWidth;
+    const float arm = PrimitiveMeshes::symbolCrossArm;
+    struct SymbolCase {
+        const char* name;
+        float area;
+    };
+    const SymbolCase cases[] = {
+        {"SymbolDot", twelveSines * dotRadius * dotRadius},
+        {"SymbolRing", twelveSines * (0.25f - holeRadius * holeRadius)},
+        {"SymbolCross", 2 * arm - arm * arm},
+        {"SymbolTriangle", 0.5f},
+        {"SymbolDiamond", 0.5f},
+    };
+    for (const SymbolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh* mesh = PrimitiveMeshes::Find(c.name);
+        ASSERT_NE(mesh, nullptr);
+        for (const MeshVertex& vertex : mesh->Vertices()) {
+            EXPECT_EQ(vertex.position.y, 0.0f);
+            EXPECT_EQ(vertex.normal, glm::vec3(0.0f, 1.0f, 0.0f));
+        }
+        float area = 0.0f;
+        const auto& vertices = mesh->Vertices();
+        const auto& indices = mesh->Indices();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const glm::vec3 a = vertices[indices[i]].position;
+            area += glm::length(glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a)) / 2;
+        }
+        EXPECT_NEAR(area, c.area, 1e-4f);
     }
 }
 

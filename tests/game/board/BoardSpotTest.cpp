@@ -136,6 +136,31 @@ TEST_F(BoardSpotTest, ProjectionShowsTheColoursMaterialAndResetShowsTheDefault)
     EXPECT_EQ(renderer->GetSharedMaterial(), plain);
 }
 
+TEST_F(BoardSpotTest, TheProjectionSymbolShowsTheProjectedColoursSymbolUntilReset)
+{
+    BoardSpot& spot = NewFurnishedSpot(NewMaterial("plain", glm::vec4(1.0f)));
+    auto* symbol = NewObject("symbol").AddComponent<Engine::MeshRenderer>();
+    const Engine::Ref<Engine::Material> ink = NewMaterial("ink", glm::vec4(0.1f));
+    symbol->SetSharedMaterial(ink);
+    SetField(spot, "_projectionSymbolRenderer", Engine::Ref<Engine::MeshRenderer>(symbol));
+    const Engine::Ref<ColorPrototypeSO> blue = NewColor("blue", {0, 0, 1, 1});
+    const Engine::Ref<Engine::Material> white = NewMaterial("white", glm::vec4(1.0f));
+    blue->SetSymbolMesh("SymbolRing");
+    blue->SetSymbolMaterial(white);
+    const Engine::Ref<ColorPrototypeSO> unmarked = NewColor("unmarked");
+
+    spot.SetProjectionColor(blue);
+    EXPECT_EQ(symbol->GetMesh(), "SymbolRing");
+    EXPECT_EQ(symbol->GetSharedMaterial(), white);
+
+    spot.SetProjectionColor(unmarked);
+    EXPECT_EQ(symbol->GetMesh(), "") << "a colour without a symbol shows none";
+
+    spot.SetProjectionColor(blue);
+    spot.ResetProjectionColor();
+    EXPECT_EQ(symbol->GetMesh(), "");
+}
+
 TEST_F(BoardSpotTest, MissingEditorReferencesAndANoneColourAreClearErrors)
 {
     BoardSpot& bare = NewRecordedSpot();

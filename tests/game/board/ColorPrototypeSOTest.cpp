@@ -1,6 +1,9 @@
 #include "game/board/ColorPrototypeSO.h"
 
 #include "ItemTestScene.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/log/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,38 @@ TEST_F(ColorPrototypeSOTest, WithoutAMaterialTheColourStaysAsItWas)
 
     EXPECT_TRUE(colour.GetMaterial().IsNone());
     EXPECT_EQ(colour.GetColor(), glm::vec4(0, 1, 0, 1));
+}
+
+TEST_F(ColorPrototypeSOTest, ASymbolLoadsWithItsMaterialAndAnUnknownMeshIsReported)
+{
+    struct Case {
+        const char* name;
+        const char* symbol;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a built-in symbol", "SymbolTriangle", false},
+        {"no symbol", "", false},
+        {"a mesh that is not built in", "SymbolStar", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TemporaryFolder folder;
+        folder.Write("materials/Ink.json", R"({"$type": "Material"})");
+        folder.Write("colors/Blue.json", std::string(R"({"$type": "ColorPrototypeSO", "_symbolMesh": ")") + c.symbol +
+                                             R"(", "_symbolMaterial": {"$ref": "materials/Ink.json"}})");
+        Engine::LogCapture capture;
+        Engine::AssetDatabase database(folder.Path());
+
+        const Engine::Ref<ColorPrototypeSO> blue = database.Load<ColorPrototypeSO>("colors/Blue.json");
+
+        EXPECT_EQ(blue->GetSymbolMesh(), c.symbol);
+        EXPECT_EQ(blue->GetSymbolMaterial(), database.Load<Engine::Material>("materials/Ink.json"));
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Error,
+                                   "colour \"colors/Blue.json\": _symbolMesh \"SymbolStar\" is not a built-in mesh"),
+                  c.reported);
+        EXPECT_EQ(capture.CountOf(Engine::LogLevel::Error), c.reported ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -60,6 +60,55 @@ TEST_F(TileBlockControllerTest, ABlockWithoutAColourLeavesItsRenderersAlone)
     EXPECT_EQ(renderer->GetSharedMaterial(), plain);
 }
 
+TEST_F(TileBlockControllerTest, TheSymbolRendererShowsTheColoursSymbol)
+{
+    struct Case {
+        const char* name;
+        const char* symbolMesh;
+        bool symbolMaterial;
+        const char* shownMesh;
+        bool showsSymbolMaterial; // otherwise the renderer keeps its own
+    };
+    const Case cases[] = {
+        {"a symbol with its material", "SymbolCross", true, "SymbolCross", true},
+        {"a symbol drawn with the renderer's material", "SymbolDot", false, "SymbolDot", false},
+        {"a colour without a symbol shows none", "", false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* body = NewObject("body").AddComponent<MeshRenderer>();
+        auto* symbol = NewObject("symbol").AddComponent<MeshRenderer>();
+        const Ref<Engine::Material> ink = NewMaterial("ink", glm::vec4(0.1f));
+        symbol->SetMesh("SymbolRing");
+        symbol->SetSharedMaterial(ink);
+        block->SetRenderers({Ref<MeshRenderer>(body)});
+        block->SetSymbolRenderer(Ref<MeshRenderer>(symbol));
+        const Ref<ColorPrototypeSO> colour = NewColor(c.name, {0, 0, 1, 1});
+        colour->SetSymbolMesh(c.symbolMesh);
+        const Ref<Engine::Material> white = NewMaterial("white", glm::vec4(1.0f));
+        if (c.symbolMaterial) {
+            colour->SetSymbolMaterial(white);
+        }
+
+        block->SetColor(colour);
+
+        EXPECT_EQ(body->GetSharedMaterial(), colour->GetMaterial());
+        EXPECT_EQ(symbol->GetMesh(), c.shownMesh);
+        EXPECT_EQ(symbol->GetSharedMaterial(), c.showsSymbolMaterial ? white : ink);
+    }
+}
+
+TEST_F(TileBlockControllerTest, ABlockWithoutAColourLeavesItsSymbolAlone)
+{
+    auto* symbol = NewObject("symbol").AddComponent<MeshRenderer>();
+    symbol->SetMesh("SymbolRing");
+    block->SetSymbolRenderer(Ref<MeshRenderer>(symbol));
+
+    block->UpdateColor();
+
+    EXPECT_EQ(symbol->GetMesh(), "SymbolRing");
+}
+
 TEST_F(TileBlockControllerTest, ADropIsAttachedUnderTheDropParentAtItsOrigin)
 {
     GiveDropParent();
