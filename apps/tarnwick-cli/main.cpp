@@ -1,9 +1,12 @@
 // tarnwick-cli: the headless command-line tool over the game's content.
 #include "BakeCommand.h"
 #include "GenerateEventsCommand.h"
+#include "HashCommand.h"
+#include "LevelCommand.h"
 
 #include "framework/events/EventGenerators.h"
 #include "game/GameTypes.h"
+#include "game/levelsource/LevelSourceTypes.h"
 
 #include <cstdio>
 #include <string>
@@ -15,7 +18,9 @@ void PrintUsage()
     std::fputs("usage: tarnwick-cli <command> [arguments]\n"
                "commands:\n"
                "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n"
-               "  generate-events [content-folder]  write the generic event headers of the content\n",
+               "  generate-events [content-folder]  write the generic event headers of the content\n"
+               "  hash TEXT                         print the signed 32-bit hash of TEXT\n"
+               "  level show PATH [--content DIR]   print the level source at PATH (relative to DIR)\n",
                stderr);
 }
 } // namespace
@@ -27,6 +32,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Tarnwick::Game::RegisterGameTypes();
+    Tarnwick::Game::RegisterLevelSourceTypes();
     Tarnwick::Framework::RegisterEventGenerators();
     const std::string command = argv[1];
     const std::vector<std::string> arguments(argv + 2, argv + argc);
@@ -36,6 +42,12 @@ int main(int argc, char** argv)
         }
         if (command == "generate-events") {
             return Tarnwick::Cli::RunGenerateEvents(arguments);
+        }
+        if (command == "hash") {
+            return Tarnwick::Cli::RunHash(arguments);
+        }
+        if (command == "level") {
+            return Tarnwick::Cli::RunLevel(arguments);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarnwick-cli %s: %s\n", command.c_str(), error.what());

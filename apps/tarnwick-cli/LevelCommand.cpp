@@ -1,0 +1,76 @@
+#include "LevelCommand.h"
+
+#include "engine/reflection/ContentError.h"
+#include "game/levelsource/LevelSourceReport.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace Tarnwick::Cli {
+
+namespace {
+
+const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR]\n";
+
+struct ShowArguments {
+    std::string path;
+    std::filesystem::path content = "content";
+};
+
+// The arguments after "show", or nothing (after printing why) when they do not fit the usage.
+std::optional<ShowArguments> ParseShow(const std::vector<std::string>& arguments)
+{
+    ShowArguments parsed;
+    bool pathGiven = false;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--content" && index + 1 < arguments.size()) {
+            parsed.content = arguments[++index];
+        } else if (!argument.empty() && argument.front() != '-' && !pathGiven) {
+            parsed.path = argument;
+            pathGiven = true;
+        } else {
+            std::fprintf(stderr, "level show: unexpected argument \"%s\"\n%s", argument.c_str(), Usage);
+            return std::nullopt;
+        }
+    }
+    if (!pathGiven) {
+        std::fprintf(stderr, "level show: no level file given\n%s", Usage);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+int RunShow(const std::vector<std::string>& arguments)
+{
+    const std::optional<ShowArguments> parsed = ParseShow(arguments);
+    if (!parsed) {
+        return 2;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(parsed->content, error)) {
+        std::fprintf(stderr, "level show: the content folder \"%s\" does not exist\n", parsed->content.string().c_str());
+        return 1;
+    }
+    try {
+        std::fputs(Game::LevelSourceReport::Show(parsed->content, parsed->path).c_str(), stdout);
+    } catch (const Engine::ContentError& fault) {
+        std::fprintf(stderr, "level show: %s\n", fault.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunLevel(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty() || arguments.front() != "show") {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    return RunShow(arguments);
+}
+
+} // namespace Tarnwick::Cli
