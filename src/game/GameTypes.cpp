@@ -3,11 +3,14 @@
 #include "framework/FrameworkTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/board/BoardTypes.h"
+#include "game/goals/GoalTypes.h"
 #include "game/level/DragAndDropTypes.h"
 #include "game/level/LevelPrototypeTypes.h"
+#include "game/levelsource/LevelSourceTypes.h"
 #include "game/match/MatchAnimatorTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
+#include "game/turn/TurnTypes.h"
 
 namespace Tarnwick::Game {
 
@@ -18,8 +21,11 @@ void RegisterGameTypes()
     RegisterTileTypes();
     RegisterDragAndDropTypes();
     RegisterLevelPrototypeTypes();
+    RegisterGoalTypes();
     RegisterMatchTypes();
     RegisterMatchAnimatorTypes();
+    RegisterTurnTypes();
+    RegisterLevelSourceTypes();
     RegisterGameAnalyticsTypes();
 }
 
