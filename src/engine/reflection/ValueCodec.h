@@ -23,9 +23,9 @@ namespace Tarnwick::Engine {
 
 // How a field type is read from content, written back, and copied when a tree is cloned.
 //
-// Built in: bool, the integer and floating types, std::string, glm vectors and quaternions (JSON
-// arrays), enumerations (by registered name or number), Ref<U> (a reference), std::vector<E> and
-// std::array<E, N> (JSON arrays). A class with the members
+// Built in: bool, the integer and floating types, char16_t (a one-character text), std::string,
+// glm vectors and quaternions (JSON arrays), enumerations (by registered name or number), Ref<U>
+// (a reference), std::vector<E> and std::array<E, N> (JSON arrays). A class with the members
 //     void ReadContent(const nlohmann::json&, ContentReader&);
 //     nlohmann::json WriteContent(ContentWriter&) const;
 //     void CopyContent(const Self& source, const CloneMap&);
@@ -156,6 +156,16 @@ struct ValueCodec<std::string> {
     }
     static nlohmann::json Write(const std::string& value, ContentWriter&) { return value; }
     static void Copy(std::string& destination, const std::string& source, const CloneMap&) { destination = source; }
+};
+
+// A 16-bit character (one UTF-16 code unit), written as a text of that one character ("g"). A text
+// of any other length, or a character outside the basic multilingual plane, fails the load.
+template <>
+struct ValueCodec<char16_t> {
+    static void Read(char16_t& out, const nlohmann::json& json, ContentReader& reader);
+    // Throws std::invalid_argument for a surrogate code unit, which no text can hold alone.
+    static nlohmann::json Write(const char16_t& value, ContentWriter& writer);
+    static void Copy(char16_t& destination, const char16_t& source, const CloneMap&) { destination = source; }
 };
 
 namespace Detail {

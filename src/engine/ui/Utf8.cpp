@@ -46,4 +46,24 @@ char32_t Utf8::Next(std::string_view text, std::size_t& at)
     return codepoint;
 }
 
+void Utf8::Append(std::string& text, char32_t codepoint)
+{
+    if (codepoint > 0x10FFFF || (codepoint >= 0xD800 && codepoint <= 0xDFFF)) {
+        codepoint = replacement;
+    }
+    if (codepoint < 0x80) {
+        text += static_cast<char>(codepoint);
+        return;
+    }
+    int length = codepoint < 0x800 ? 2 : (codepoint < 0x10000 ? 3 : 4);
+    static constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    char bytes[4];
+    for (int i = length - 1; i > 0; --i) {
+        bytes[i] = static_cast<char>(0x80 | (codepoint & 0x3F));
+        codepoint >>= 6;
+    }
+    bytes[0] = static_cast<char>(leads[length] | codepoint);
+    text.append(bytes, static_cast<std::size_t>(length));
+}
+
 } // namespace Tarnwick::Engine
