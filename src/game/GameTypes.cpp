@@ -5,6 +5,7 @@
 #include "game/board/BoardTypes.h"
 #include "game/goals/GoalTypes.h"
 #include "game/level/DragAndDropTypes.h"
+#include "game/level/LevelControllerTypes.h"
 #include "game/level/LevelPrototypeTypes.h"
 #include "game/levelsource/LevelSourceTypes.h"
 #include "game/match/MatchAnimatorTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes()
     RegisterMatchTypes();
     RegisterMatchAnimatorTypes();
     RegisterTurnTypes();
+    RegisterLevelControllerTypes();
     RegisterLevelSourceTypes();
     RegisterGameAnalyticsTypes();
 }
