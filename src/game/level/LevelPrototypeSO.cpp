@@ -10,10 +10,11 @@ namespace Tarnwick::Game {
 
 std::vector<std::shared_ptr<Goal>> LevelPrototypeSO::CreateGoals() const
 {
+    const std::vector<GoalSet>& sets = GetGoals();
     std::vector<std::shared_ptr<Goal>> goals;
-    goals.reserve(_goals.size());
-    for (std::size_t i = 0; i < _goals.size(); ++i) {
-        std::shared_ptr<Goal> goal = _goals[i].CreateGoal();
+    goals.reserve(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        std::shared_ptr<Goal> goal = sets[i].CreateGoal();
         if (goal == nullptr) {
             Engine::DebugLog::LogError(GetName() + ": _goals[" + std::to_string(i) + "].GoalPrototype is not set");
             continue;

@@ -29,16 +29,16 @@ public:
 
     virtual LevelPrototype GetLevelPrototype() const = 0;
 
+    // One new goal per goal set of GetGoals(), in order. A goal set without a goal asset is a
+    // configuration fault: it is left out and logged as an error naming this asset.
+    std::vector<std::shared_ptr<Goal>> CreateGoals() const;
+
     // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves" and
     // "_goals".
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
     LevelPrototypeSO() = default;
-
-    // One new goal per goal set of _goals, in order. A goal set without a goal asset is a
-    // configuration fault: it is left out and logged as an error naming this asset.
-    std::vector<std::shared_ptr<Goal>> CreateGoals() const;
 
     int _handSpots = 0;
     int moves = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/levelsource/BoardPrototypeSO.h"
+#include "game/levelsource/CreateLevelCommandSO.h"
 #include "game/levelsource/HandMadeLevelPrototypeSO.h"
 #include "game/levelsource/LevelCreatedEventData.h"
 #include "game/levelsource/LevelCreatedEventField.h"
@@ -23,6 +24,7 @@ void RegisterSources(Engine::TypeRegistry& registry)
     LoopLevelPrototypeSO::Register(registry);
     LevelLoaderServiceSO::Register(registry);
     LoadLevelCommandSO::Register(registry);
+    CreateLevelCommandSO::Register(registry);
 }
 
 void RegisterEvents(Engine::TypeRegistry& registry)
