@@ -5,7 +5,7 @@ export NODE_PATH := /usr/share/nodejs
 PORT ?= 8000
 HOST ?= 127.0.0.1
 
-.PHONY: all deps dev release web web-tests test test-dev test-web bake-check bench play play-web clean
+.PHONY: all deps dev release web web-tests test test-dev test-web bake-check solve-check bench play play-web clean
 
 all: dev
 
@@ -36,13 +36,17 @@ test-dev: dev
 bake-check: dev
 	build/dev/apps/tarnwick-cli/tarnwick-cli bake --check content
 
+# Replays the known solution of every hand-made level in the real gameplay scene.
+solve-check: dev
+	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content
+
 # The unit tests under node and the browser tests of the game in headless Chromium.
 test-web: web-tests
 	ctest --preset web -j $(JOBS)
 
-# Every test: native with sanitizers, the content check, then the same tests compiled to
+# Every test: native with sanitizers, the content checks, then the same tests compiled to
 # WebAssembly and the browser tests.
-test: test-dev bake-check test-web
+test: test-dev bake-check solve-check test-web
 
 bench: release
 	build/release/bench/tarnwick_bench

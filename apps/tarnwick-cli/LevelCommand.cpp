@@ -1,6 +1,7 @@
 #include "LevelCommand.h"
 
 #include "engine/reflection/ContentError.h"
+#include "game/gameplay/LevelSolveCheck.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace Tarnwick::Cli {
 
 namespace {
 
-const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR]\n";
+const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR]\n"
+                          "       tarnwick-cli level solve-check [--content DIR]\n";
 
 struct ShowArguments {
     std::string path;
@@ -62,15 +64,56 @@ int RunShow(const std::vector<std::string>& arguments)
     return 0;
 }
 
+// `level solve-check [--content DIR]`: replays every hand-made level's known solution.
+int RunSolveCheck(const std::vector<std::string>& arguments)
+{
+    std::filesystem::path content = "content";
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        if (arguments[index] == "--content" && index + 1 < arguments.size()) {
+            content = arguments[++index];
+        } else {
+            std::fprintf(stderr, "level solve-check: unexpected argument \"%s\"\n%s", arguments[index].c_str(), Usage);
+            return 2;
+        }
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error)) {
+        std::fprintf(stderr, "level solve-check: the content folder \"%s\" does not exist\n", content.string().c_str());
+        return 1;
+    }
+    std::vector<Game::LevelSolveResult> results;
+    try {
+        results = Game::LevelSolveCheck(content).Run();
+    } catch (const Engine::ContentError& fault) {
+        std::fprintf(stderr, "level solve-check: %s\n", fault.what());
+        return 1;
+    }
+    int failed = 0;
+    for (const Game::LevelSolveResult& result : results) {
+        std::fprintf(stdout, "%s\n", result.Text().c_str());
+        failed += result.solved ? 0 : 1;
+    }
+    if (results.empty()) {
+        std::fputs("level solve-check: the level loader has no hand-made level to check\n", stderr);
+        return 1;
+    }
+    std::fprintf(stdout, "%d of %zu levels solved\n", static_cast<int>(results.size()) - failed,
+                 results.size());
+    return failed == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int RunLevel(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty() || arguments.front() != "show") {
-        std::fputs(Usage, stderr);
-        return 2;
+    if (!arguments.empty() && arguments.front() == "show") {
+        return RunShow(arguments);
     }
-    return RunShow(arguments);
+    if (!arguments.empty() && arguments.front() == "solve-check") {
+        return RunSolveCheck(arguments);
+    }
+    std::fputs(Usage, stderr);
+    return 2;
 }
 
 } // namespace Tarnwick::Cli

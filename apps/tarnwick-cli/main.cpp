@@ -6,6 +6,7 @@
 
 #include "framework/events/EventGenerators.h"
 #include "game/GameTypes.h"
+#include "game/gameplay/GameplayTypes.h"
 
 #include <cstdio>
 #include <string>
@@ -19,7 +20,8 @@ void PrintUsage()
                "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n"
                "  generate-events [content-folder]  write the generic event headers of the content\n"
                "  hash TEXT                         print the signed 32-bit hash of TEXT\n"
-               "  level show PATH [--content DIR]   print the level source at PATH (relative to DIR)\n",
+               "  level show PATH [--content DIR]   print the level source at PATH (relative to DIR)\n"
+               "  level solve-check [--content DIR] replay every hand-made level's known solution\n",
                stderr);
 }
 } // namespace
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Tarnwick::Game::RegisterGameTypes();
+    Tarnwick::Game::RegisterGameplayTypes();
     Tarnwick::Framework::RegisterEventGenerators();
     const std::string command = argv[1];
     const std::vector<std::string> arguments(argv + 2, argv + argc);

@@ -29,7 +29,7 @@ glm::ivec2 ReadSize(const std::string& option, const std::string& text)
 const char* GameOptions::Usage()
 {
     return "usage: tarnwick [options]\n"
-           "  --scene NAME           the scene to open (default Demo: content/scenes/Demo.json)\n"
+           "  --scene NAME           the scene to open (default Gameplay: content/scenes/Gameplay.json)\n"
            "  --screenshot FILE.png  draw --frames N frames, write the last as PNG and exit\n"
            "  --frames N             how many frames to draw for --screenshot\n"
            "  --script FILE.json     play the pointer from a script of presses, moves and releases by frame\n"

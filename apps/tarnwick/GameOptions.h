@@ -11,7 +11,7 @@ namespace Tarnwick::App {
 
 // The native game's command line.
 struct GameOptions {
-    std::string scene = "Demo";
+    std::string scene = "Gameplay";
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> screenshot;

@@ -3,6 +3,7 @@
 #include "WebGame.h"
 
 #include "game/GameTypes.h"
+#include "game/gameplay/GameplayTypes.h"
 
 #include <emscripten/emscripten.h>
 
@@ -53,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarnwick_describe_object(const char* path)
 
 int main(int argc, char** argv)
 {
-    std::string scene = "Demo";
+    std::string scene = "Gameplay";
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--scene" && i + 1 < argc) {
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     }
     try {
         Tarnwick::Game::RegisterGameTypes();
+        Tarnwick::Game::RegisterGameplayTypes();
         game = std::make_unique<Tarnwick::App::WebGame>(TARNWICK_WEB_CONTENT_ROOT, scene);
         game->Start();
     } catch (const std::exception& error) {

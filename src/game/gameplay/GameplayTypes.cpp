@@ -1,0 +1,20 @@
+#include "game/gameplay/GameplayTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "framework/services/SceneLoaderServiceSO.h"
+#include "game/gameplay/GameplayLayout.h"
+#include "game/gameplay/LevelOutcomeGate.h"
+#include "game/levelsource/LevelSolutionSO.h"
+
+namespace Tarnwick::Game {
+
+void RegisterGameplayTypes()
+{
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+    Framework::SceneLoaderServiceSO::Register(registry);
+    GameplayLayout::Register(registry);
+    LevelOutcomeGate::Register(registry);
+    LevelSolutionSO::Register(registry);
+}
+
+} // namespace Tarnwick::Game

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Tarnwick::Engine {
+class TypeRegistry;
+}
+
+namespace Tarnwick::Game {
+
+// One move of a level's known solution, as a player makes it: tap the tile in hand spot
+// `handSpot` (0 is the leftmost spot) `taps` times, each tap a quarter turn, then drag it so that
+// its anchor lands on board cell (`column`, `row`). The anchor is the tile's own origin, the
+// block its template stands on at (0, 0, 0); turning the tile keeps that block where it is.
+// Cells count as the board text reads them: column 0 is the text's first entry of a row, row 0
+// its last (bottom) row.
+struct LevelSolutionPlacement {
+    int handSpot = 0;
+    int taps = 0;
+    int column = 0;
+    int row = 0;
+
+    bool operator==(const LevelSolutionPlacement&) const = default;
+
+    // Registers the record "LevelSolutionPlacement" with its fields "handSpot", "taps", "column"
+    // and "row".
+    static void Register(Engine::TypeRegistry& registry);
+};
+
+} // namespace Tarnwick::Game
