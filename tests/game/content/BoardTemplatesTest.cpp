@@ -102,7 +102,10 @@ TEST_F(BoardTemplatesTest, EveryBoardTemplateCarriesTheItemItIsMeantToBe)
             break;
         }
     }
-    EXPECT_EQ(covered, FilesIn("board")) << "every board template has its case";
+    // The board folder also holds the item dictionary, an asset that names these templates.
+    std::vector<std::string> templates = FilesIn("board");
+    templates.erase(std::remove(templates.begin(), templates.end(), "board/Dictionary.json"), templates.end());
+    EXPECT_EQ(covered, templates) << "every board template has its case";
 }
 
 TEST_F(BoardTemplatesTest, ASpotShowsEachHighlightStateAndTheProjectedColourWithItsSymbol)
