@@ -6,7 +6,6 @@
 
 #include "framework/events/EventGenerators.h"
 #include "game/GameTypes.h"
-#include "game/gameplay/GameplayTypes.h"
 
 #include <cstdio>
 #include <string>
@@ -33,7 +32,6 @@ int main(int argc, char** argv)
         return 2;
     }
     Tarnwick::Game::RegisterGameTypes();
-    Tarnwick::Game::RegisterGameplayTypes();
     Tarnwick::Framework::RegisterEventGenerators();
     const std::string command = argv[1];
     const std::vector<std::string> arguments(argv + 2, argv + argc);

@@ -3,7 +3,6 @@
 #include "NativeGame.h"
 
 #include "game/GameTypes.h"
-#include "game/gameplay/GameplayTypes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +62,6 @@ int main(int argc, char** argv)
     }
     try {
         Tarnwick::Game::RegisterGameTypes();
-        Tarnwick::Game::RegisterGameplayTypes();
         Tarnwick::App::NativeGame game(options);
         const std::string driver = game.VideoDriver();
         // With a display variable set but no display behind it, SDL falls back to a window

@@ -3,7 +3,6 @@
 #include "WebGame.h"
 
 #include "game/GameTypes.h"
-#include "game/gameplay/GameplayTypes.h"
 
 #include <emscripten/emscripten.h>
 
@@ -66,7 +65,6 @@ int main(int argc, char** argv)
     }
     try {
         Tarnwick::Game::RegisterGameTypes();
-        Tarnwick::Game::RegisterGameplayTypes();
         game = std::make_unique<Tarnwick::App::WebGame>(TARNWICK_WEB_CONTENT_ROOT, scene);
         game->Start();
     } catch (const std::exception& error) {

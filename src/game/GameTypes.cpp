@@ -3,6 +3,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/analytics/GameAnalyticsTypes.h"
 #include "game/board/BoardTypes.h"
+#include "game/gameplay/GameplayTypes.h"
 #include "game/goals/GoalTypes.h"
 #include "game/level/DragAndDropTypes.h"
 #include "game/level/LevelControllerTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes()
     RegisterLevelControllerTypes();
     RegisterLevelSourceTypes();
     RegisterGameAnalyticsTypes();
+    RegisterGameplayTypes();
 }
 
 } // namespace Tarnwick::Game
