@@ -108,8 +108,9 @@ protected:
     {
         return {Press(frame, HandPixel(spot)), Move(frame + 1, CellPixel(cell)), Release(frame + 2)};
     }
-    // A press and release on the tile in the same frame.
-    TouchScript TapOn(int frame, int spot) const { return {Press(frame, HandPixel(spot)), Release(frame)}; }
+    // A press on the tile and its release in the next frame, without moving: a tap. (A press and
+    // a release within one frame sample as a press only, so a tap takes two frames.)
+    TouchScript TapOn(int frame, int spot) const { return {Press(frame, HandPixel(spot)), Release(frame + 1)}; }
 
     std::shared_ptr<Board> MountedBoard() const { return controller->GetGridManager()->GetBoard(); }
     BoardSpot* Spot(int x) const
