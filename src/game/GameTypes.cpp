@@ -12,6 +12,7 @@
 #include "game/match/MatchAnimatorTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
+#include "game/ui/GameplayUiTypes.h"
 #include "game/turn/TurnTypes.h"
 
 namespace Tarnwick::Game {
@@ -29,6 +30,7 @@ void RegisterGameTypes()
     RegisterTurnTypes();
     RegisterLevelControllerTypes();
     RegisterLevelSourceTypes();
+    RegisterGameplayUiTypes();
     RegisterGameAnalyticsTypes();
     RegisterGameplayTypes();
 }
