@@ -158,8 +158,8 @@ LevelPrototype ProceduralLevelPrototypeSO::GetLevelPrototype() const
     Engine::ArrayPool<RangeIndex>& pool = Engine::ArrayPool<RangeIndex>::Shared();
     Engine::ArrayLease<RangeIndex> tileRanges = pool.Rent(RangeTableLength);
     Engine::ArrayLease<RangeIndex> colorRanges = pool.Rent(RangeTableLength);
-    const std::int32_t tileTop = FillTileRangeArray(tileRanges);
-    const std::int32_t colorTop = FillColorRangeArray(colorRanges);
+    const std::int32_t tileTop = FillTileRangeArray(std::span<RangeIndex>(tileRanges.Data(), tileRanges.Length()));
+    const std::int32_t colorTop = FillColorRangeArray(std::span<RangeIndex>(colorRanges.Data(), colorRanges.Length()));
     ReportMissingReferences();
     const std::span<const RangeIndex> tiles(tileRanges.Data(), UsedEntries(_tilesAvailable.size()));
     const std::span<const RangeIndex> colors(colorRanges.Data(), UsedEntries(_colorsAvailable.size()));
