@@ -9,6 +9,7 @@
 #include "game/level/LevelControllerTypes.h"
 #include "game/level/LevelPrototypeTypes.h"
 #include "game/levelsource/LevelSourceTypes.h"
+#include "game/levelsource/ProceduralTypes.h"
 #include "game/match/MatchAnimatorTypes.h"
 #include "game/match/MatchTypes.h"
 #include "game/tile/TileTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes()
     RegisterTurnTypes();
     RegisterLevelControllerTypes();
     RegisterLevelSourceTypes();
+    RegisterProceduralTypes();
     RegisterGameplayUiTypes();
     RegisterGameAnalyticsTypes();
     RegisterGameplayTypes();
