@@ -6,6 +6,7 @@
 #include "game/levelsource/HandMadeLevelPrototypeSO.h"
 #include "game/levelsource/LevelCreatedEventData.h"
 #include "game/levelsource/LevelCreatedEventField.h"
+#include "game/levelsource/LevelCreatedEventListener.h"
 #include "game/levelsource/LevelCreatedEventSO.h"
 #include "game/levelsource/LevelLoadedEventListener.h"
 #include "game/levelsource/LevelLoadedEventSO.h"
@@ -32,6 +33,7 @@ void RegisterEvents(Engine::TypeRegistry& registry)
     registry.RegisterRecord<LevelCreatedEventData>("LevelCreatedEventData").Field("Level", &LevelCreatedEventData::Level);
     LevelCreatedEventSO::RegisterAs<LevelCreatedEventSO>(registry, "LevelCreatedEventSO");
     LevelCreatedEventField::RegisterAs<LevelCreatedEventField>(registry, "LevelCreatedEventField");
+    LevelCreatedEventListener::RegisterAs<LevelCreatedEventListener>(registry, "LevelCreatedEventListener");
     LevelLoadedEventSO::Register(registry);
     LevelLoadedEventListener::RegisterAs<LevelLoadedEventListener>(registry, "LevelLoadedEventListener");
 }

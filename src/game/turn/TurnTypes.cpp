@@ -5,6 +5,7 @@
 #include "game/turn/EvaluateMatchSequenceCommandSO.h"
 #include "game/turn/MatchEvaluationEventData.h"
 #include "game/turn/MatchEvaluationEventField.h"
+#include "game/turn/MatchEvaluationEventListener.h"
 #include "game/turn/MatchEvaluationEventSO.h"
 #include "game/turn/MatchServiceSO.h"
 #include "game/turn/ProcessesMovementCommandSO.h"
@@ -22,6 +23,7 @@ void RegisterTurnTypes()
     registry.RegisterRecord<MatchEvaluationEventData>("MatchEvaluationEventData");
     MatchEvaluationEventSO::RegisterAs<MatchEvaluationEventSO>(registry, "MatchEvaluationEventSO");
     MatchEvaluationEventField::RegisterAs<MatchEvaluationEventField>(registry, "MatchEvaluationEventField");
+    MatchEvaluationEventListener::RegisterAs<MatchEvaluationEventListener>(registry, "MatchEvaluationEventListener");
     EvaluateMatchSequenceCommandSO::Register(registry);
     UseMovementCommandSO::Register(registry);
     ProcessesMovementCommandSO::Register(registry);
