@@ -4,21 +4,39 @@
 #include "game/gameplay/LevelSolveCheck.h"
 #include "game/levelsource/LevelSourceReport.h"
 
+#include <nlohmann/json.hpp>
+
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 namespace Tarnwick::Cli {
 
 namespace {
 
-const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR]\n"
+const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
                           "       tarnwick-cli level solve-check [--content DIR]\n";
 
 struct ShowArguments {
     std::string path;
     std::filesystem::path content = "content";
+    std::optional<int> level;
 };
+
+// A level number of 1 or more written in full, or nothing.
+std::optional<int> ParseLevel(const std::string& text)
+{
+    int level = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, level);
+    if (error != std::errc() || stop != end || level < 1) {
+        return std::nullopt;
+    }
+    return level;
+}
 
 // The arguments after "show", or nothing (after printing why) when they do not fit the usage.
 std::optional<ShowArguments> ParseShow(const std::vector<std::string>& arguments)
@@ -29,6 +47,13 @@ std::optional<ShowArguments> ParseShow(const std::vector<std::string>& arguments
         const std::string& argument = arguments[index];
         if (argument == "--content" && index + 1 < arguments.size()) {
             parsed.content = arguments[++index];
+        } else if (argument == "--level" && index + 1 < arguments.size()) {
+            parsed.level = ParseLevel(arguments[++index]);
+            if (!parsed.level) {
+                std::fprintf(stderr, "level show: --level needs a level number of 1 or more, not \"%s\"\n%s",
+                             arguments[index].c_str(), Usage);
+                return std::nullopt;
+            }
         } else if (!argument.empty() && argument.front() != '-' && !pathGiven) {
             parsed.path = argument;
             pathGiven = true;
@@ -56,7 +81,8 @@ int RunShow(const std::vector<std::string>& arguments)
         return 1;
     }
     try {
-        std::fputs(Game::LevelSourceReport::Show(parsed->content, parsed->path).c_str(), stdout);
+        const nlohmann::ordered_json report = Game::LevelSourceReport::Show(parsed->content, parsed->path, parsed->level);
+        std::fprintf(stdout, "%s\n", report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     } catch (const Engine::ContentError& fault) {
         std::fprintf(stderr, "level show: %s\n", fault.what());
         return 1;

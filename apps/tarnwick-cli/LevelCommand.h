@@ -5,10 +5,11 @@
 
 namespace Tarnwick::Cli {
 
-// `tarnwick-cli level show PATH [--content DIR]`: loads the level source asset at PATH (relative
-// to the content folder, default "content") and prints its moves, hand spots, goals, board and
-// hand sets. A missing or faulty file, or one that holds no level source, fails with the file and
-// the field named.
+// `tarnwick-cli level show PATH [--content DIR] [--level N]`: loads the level source asset at PATH
+// (relative to the content folder, default "content") and prints the level it gives as JSON (see
+// Game::LevelSourceReport): for level N when --level is given, else for the starter level. A
+// missing or faulty file, or one that holds no level source, fails with the file and the field
+// named (exit 1); a --level that is not a number of 1 or more is a usage error (exit 2).
 int RunLevel(const std::vector<std::string>& arguments);
 
 } // namespace Tarnwick::Cli

@@ -19,7 +19,9 @@ void PrintUsage()
                "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n"
                "  generate-events [content-folder]  write the generic event headers of the content\n"
                "  hash TEXT                         print the signed 32-bit hash of TEXT\n"
-               "  level show PATH [--content DIR]   print the level source at PATH (relative to DIR)\n"
+               "  level show PATH [--content DIR] [--level N]\n"
+               "                                    print the level the source at PATH (relative to DIR)\n"
+               "                                    gives, as JSON; --level N shows it for level N\n"
                "  level solve-check [--content DIR] replay every hand-made level's known solution\n",
                stderr);
 }

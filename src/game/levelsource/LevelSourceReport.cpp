@@ -1,56 +1,67 @@
 #include "game/levelsource/LevelSourceReport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "framework/progress/RequiredAsset.h"
+#include "framework/progress/LevelService.h"
 #include "framework/valuestate/KeyValueStores.h"
 #include "game/level/LevelPrototype.h"
 #include "game/level/LevelPrototypeSO.h"
 #include "game/tile/TileController.h"
 #include "game/tile/TileOrientation.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Tarnwick::Game {
 
 namespace {
 
-std::string GoalLines(const std::vector<GoalSet>& goals)
+// The object's name, or null for none.
+nlohmann::ordered_json NameOrNull(const Engine::Object* object)
 {
-    std::string text = "goals: " + std::to_string(goals.size()) + "\n";
+    return object != nullptr ? nlohmann::ordered_json(object->GetName()) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json SourceJson(const LevelPrototypeSO& source)
+{
+    return {{"type", source.GetTypeInfo().Name()}, {"name", source.GetName()}, {"path", source.GetAssetPath()}};
+}
+
+nlohmann::ordered_json GoalsJson(const std::vector<GoalSet>& goals)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const GoalSet& goal : goals) {
         const GoalSO* asset = goal.GoalPrototype.Get();
-        text += "  " + (asset != nullptr ? Framework::RequiredAsset::Describe(*asset) : std::string("(no goal asset)")) +
-                ": target " + std::to_string(goal.target) + "\n";
+        const nlohmann::ordered_json type = asset != nullptr ? nlohmann::ordered_json(asset->GetTypeInfo().Name()) : nlohmann::ordered_json(nullptr);
+        list.push_back({{"type", type}, {"asset", NameOrNull(asset)}, {"target", goal.target}});
     }
-    return text;
+    return list;
 }
 
-// One board row as the list of its cell keys, as the board text writes it.
-std::string RowText(const BoardGridPrototype& board, int y)
+// One board row as the list of its cell keys.
+nlohmann::ordered_json RowJson(const BoardGridPrototype& board, int y)
 {
-    std::string text = "[";
+    nlohmann::ordered_json row = nlohmann::ordered_json::array();
     for (int x = 0; x < board.columns; ++x) {
         const std::size_t index = static_cast<std::size_t>(x + y * board.columns);
-        const std::string key = index < board.keys.size() ? board.keys[index].key : std::string();
-        text += (x == 0 ? "" : ", ") + nlohmann::json(key).dump();
+        row.push_back(index < board.keys.size() ? board.keys[index].key : std::string());
     }
-    return text + "]";
+    return row;
 }
 
-std::string BoardLines(const BoardGridPrototype& board)
+// The board's size and its rows, top row first.
+nlohmann::ordered_json BoardJson(const BoardGridPrototype& board)
 {
-    std::string text = "board: " + std::to_string(board.rows) + " rows x " + std::to_string(board.columns) +
-                       " columns, top row first\n";
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int y = board.rows - 1; y >= 0; --y) {
-        text += "  " + RowText(board, y) + "\n";
+        rows.push_back(RowJson(board, y));
     }
-    return text;
+    return {{"rows", board.rows}, {"columns", board.columns}, {"keys", rows}};
 }
 
 std::string OrientationName(TileOrientation orientation)
@@ -60,67 +71,75 @@ std::string OrientationName(TileOrientation orientation)
     return name != nullptr ? *name : std::to_string(static_cast<int>(orientation));
 }
 
-// The tile template, its orientation, then each block's colour and drop as the editor labels them.
-std::string HandSetText(const HandSet& set)
+nlohmann::ordered_json HandSetJson(const HandSet& set)
 {
     const TileController* tile = set.tile.Get();
-    std::string text = (tile != nullptr ? tile->GetObjectName() : std::string("(no tile)")) + " " +
-                       OrientationName(set.orientation) + ":";
-    for (std::size_t block = 0; block < set.handColorSets.size(); ++block) {
-        HandColorSet label = set.handColorSets[block];
-        label.UpdateTitle();
-        text += (block == 0 ? " " : ", ") + label._title;
+    nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
+    for (const HandColorSet& block : set.handColorSets) {
+        blocks.push_back({{"color", NameOrNull(block.Color.Get())}, {"drop", NameOrNull(block.Drop.Get())}});
     }
-    return text;
+    return {{"tile", tile != nullptr ? nlohmann::ordered_json(tile->GetObjectName()) : nlohmann::ordered_json(nullptr)},
+            {"orientation", OrientationName(set.orientation)},
+            {"blocks", blocks}};
 }
 
-std::string HandLines(std::span<const HandSet> hand)
+nlohmann::ordered_json HandJson(std::span<const HandSet> hand)
 {
-    std::string text = "hand sets: " + std::to_string(hand.size()) + "\n";
-    for (std::size_t index = 0; index < hand.size(); ++index) {
-        text += "  " + std::to_string(index + 1) + ". " + HandSetText(hand[index]) + "\n";
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const HandSet& set : hand) {
+        list.push_back(HandSetJson(set));
     }
-    return text;
+    return list;
 }
 
-// Makes a fresh in-memory store current for its scope when no store is.
-class FreshStoreWhenNoneIsCurrent {
+// For its scope, makes a fresh in-memory store current when a level number is given (holding it)
+// or when no store is current, and puts the previous one back afterwards.
+class StoreForTheCall {
 public:
-    FreshStoreWhenNoneIsCurrent() : _installed(!Framework::KeyValueStores::HasCurrent())
+    explicit StoreForTheCall(std::optional<int> level)
+        : _installed(level.has_value() || !Framework::KeyValueStores::HasCurrent())
     {
+        if (level) {
+            _store.SetInt(Framework::LevelService::Key, *level);
+        }
         if (_installed) {
-            Framework::KeyValueStores::SetCurrent(&_store);
+            _previous = Framework::KeyValueStores::SetCurrent(&_store);
         }
     }
-    ~FreshStoreWhenNoneIsCurrent()
+    ~StoreForTheCall()
     {
         if (_installed) {
-            Framework::KeyValueStores::SetCurrent(nullptr);
+            Framework::KeyValueStores::SetCurrent(_previous);
         }
     }
-    FreshStoreWhenNoneIsCurrent(const FreshStoreWhenNoneIsCurrent&) = delete;
-    FreshStoreWhenNoneIsCurrent& operator=(const FreshStoreWhenNoneIsCurrent&) = delete;
+    StoreForTheCall(const StoreForTheCall&) = delete;
+    StoreForTheCall& operator=(const StoreForTheCall&) = delete;
 
 private:
     Engine::MemoryKeyValueStore _store;
+    Engine::IKeyValueStore* _previous = nullptr;
     bool _installed;
 };
 
 } // namespace
 
-std::string LevelSourceReport::Show(const std::filesystem::path& contentRoot, std::string_view path)
+nlohmann::ordered_json LevelSourceReport::Show(const std::filesystem::path& contentRoot, std::string_view path,
+                                       std::optional<int> level)
 {
-    const FreshStoreWhenNoneIsCurrent store;
+    const StoreForTheCall store(level);
     Engine::AssetDatabase database(contentRoot);
     return Describe(*database.Load<LevelPrototypeSO>(path));
 }
 
-std::string LevelSourceReport::Describe(const LevelPrototypeSO& source)
+nlohmann::ordered_json LevelSourceReport::Describe(const LevelPrototypeSO& source)
 {
     const LevelPrototype prototype = source.GetLevelPrototype();
-    return Framework::RequiredAsset::Describe(source) + "\n" + "moves: " + std::to_string(source.GetMoves()) + "\n" +
-           "hand spots: " + std::to_string(source.GetHandSpots()) + "\n" + GoalLines(source.GetGoals()) +
-           BoardLines(prototype.boardGrid) + HandLines(prototype.HandSets());
+    return {{"source", SourceJson(source)},
+            {"moves", prototype.movements},
+            {"handSpots", prototype.handSpots},
+            {"goals", GoalsJson(source.GetGoals())},
+            {"board", BoardJson(prototype.boardGrid)},
+            {"hand", HandJson(prototype.HandSets())}};
 }
 
 } // namespace Tarnwick::Game

@@ -1,25 +1,32 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace Tarnwick::Game {
 
 class LevelPrototypeSO;
 
-// A level source described as text, for `tarnwick-cli level show`: its moves, hand spots, goals
-// (goal asset and target), the board (rows top row first, each as the list of its cell keys) and
-// the hand sets (tile template, orientation, and colour and drop of each block).
+// A level source described as JSON, for `tarnwick-cli level show`:
+//   {"source": {"type", "name", "path"}, "moves", "handSpots",
+//    "goals": [{"type", "asset", "target"}],
+//    "board": {"rows", "columns", "keys": [top row, ..., row 0]},
+//    "hand": [{"tile", "orientation", "blocks": [{"color", "drop"}]}]}
+// Keys keep that order. A missing goal asset, tile, colour or drop is null.
 class LevelSourceReport {
 public:
-    // Loads the source at `path` (relative to `contentRoot`) and describes it. Level numbers come
-    // from the current key-value store, or from a fresh in-memory one (the starter level) when
-    // none is current. Throws Engine::ContentError naming the file for a missing or faulty file
-    // or one that holds no level source.
-    static std::string Show(const std::filesystem::path& contentRoot, std::string_view path);
+    // Loads the source at `path` (relative to `contentRoot`) and describes it. With `level`, the
+    // source sees that level number (a fresh in-memory store holding it is current for the call);
+    // without, the level number comes from the current key-value store, or from a fresh in-memory
+    // one (the starter level) when none is current. Throws Engine::ContentError naming the file
+    // for a missing or faulty file or one that holds no level source.
+    static nlohmann::ordered_json Show(const std::filesystem::path& contentRoot, std::string_view path,
+                               std::optional<int> level = std::nullopt);
 
-    static std::string Describe(const LevelPrototypeSO& source);
+    static nlohmann::ordered_json Describe(const LevelPrototypeSO& source);
 };
 
 } // namespace Tarnwick::Game

@@ -1,64 +1,135 @@
 #include "LevelSourceTestSupport.h"
+#include "ProceduralLevelTestSupport.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/reflection/ContentError.h"
+#include "framework/valuestate/KeyValueStores.h"
+#include "game/level/LevelPrototype.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Game {
 namespace {
 
-using LevelSourceTesting::LevelSourceTest;
+using ProceduralTesting::ProceduralLevelTest;
 
-class LevelSourceReportTest : public LevelSourceTest {
+// The procedural fixture's content plus the hand-made level "levels/Hand.json".
+class LevelSourceReportTest : public ProceduralLevelTest {
 protected:
     void SetUp() override
     {
-        LevelSourceTest::SetUp();
+        ProceduralLevelTest::SetUp();
         WriteHandMadeLevel();
     }
 
-    std::string Show(const std::string& path) { return LevelSourceReport::Show(folder.Path(), path); }
+    // The report as the command prints it, parsed back.
+    nlohmann::json Show(const std::string& path, std::optional<int> level = std::nullopt)
+    {
+        return nlohmann::json::parse(LevelSourceReport::Show(folder.Path(), path, level).dump(2));
+    }
+
+    // "Pair VERTICAL_90: Red - No Drop, Blue - Gem" for a reported hand set, as HandText writes
+    // a HandSet.
+    static std::string ReportedHandText(const nlohmann::json& set)
+    {
+        std::string text = (set["tile"].is_null() ? std::string("(no tile)") : set["tile"].get<std::string>()) + " " +
+                           set["orientation"].get<std::string>() + ":";
+        bool first = true;
+        for (const nlohmann::json& block : set["blocks"]) {
+            text += (first ? " " : ", ") + (block["color"].is_null() ? std::string() : block["color"].get<std::string>()) +
+                    " - " + (block["drop"].is_null() ? std::string("No Drop") : block["drop"].get<std::string>());
+            first = false;
+        }
+        return text;
+    }
+
+    static std::vector<std::string> ReportedHandTexts(const nlohmann::json& hand)
+    {
+        std::vector<std::string> texts;
+        for (const nlohmann::json& set : hand) {
+            texts.push_back(ReportedHandText(set));
+        }
+        return texts;
+    }
+
+    void WriteLoop()
+    {
+        Write("levels/Empty.json",
+              R"({"$type": "HandMadeLevelPrototypeSO", "moves": 1, "_boardPrototype": {"$ref": "boards/Empty.json"}})");
+        Write("boards/Empty.json", R"({"$type": "BoardPrototypeSO", "_grid": {"rows": 1, "columns": 1, "keys": [{}]}})");
+        Write("levels/Loop.json", R"({"$type": "LoopLevelPrototypeSO", "_minLevel": 2,
+            "_levelService": {"$ref": "services/Level.json"},
+            "_levels": [{"$ref": "levels/Hand.json"}, {"$ref": "levels/Empty.json"}]})");
+    }
 };
 
-TEST_F(LevelSourceReportTest, ShowsMovesHandSpotsGoalsTheBoardTopRowFirstAndTheHand)
+TEST_F(LevelSourceReportTest, AHandMadeLevelShowsItsSourceMovesGoalsBoardTopRowFirstAndHand)
 {
     Engine::LogCapture log; // the stand-in goal assets make no goals, which the source logs
-    EXPECT_EQ(Show("levels/Hand.json"), R"(HandMadeLevelPrototypeSO "Hand" (levels/Hand.json)
-moves: 7
-hand spots: 5
-goals: 2
-  TestGoalSO "Blocks" (goals/Blocks.json): target 10
-  TestGoalSO "Colors" (goals/Colors.json): target 4
-board: 2 rows x 2 columns, top row first
-  ["a", "b"]
-  ["cd", "-"]
-hand sets: 2
-  1. Pair VERTICAL_90: Red - No Drop, Blue - Coin
-  2. Pair HORIZONTAL_0: Blue - No Drop, Blue - No Drop
-)");
+    const nlohmann::json expected = nlohmann::json::parse(R"({
+        "source": {"type": "HandMadeLevelPrototypeSO", "name": "Hand", "path": "levels/Hand.json"},
+        "moves": 7,
+        "handSpots": 5,
+        "goals": [{"type": "TestGoalSO", "asset": "Blocks", "target": 10},
+                  {"type": "TestGoalSO", "asset": "Colors", "target": 4}],
+        "board": {"rows": 2, "columns": 2, "keys": [["a", "b"], ["cd", "-"]]},
+        "hand": [
+            {"tile": "Pair", "orientation": "VERTICAL_90",
+             "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Coin"}]},
+            {"tile": "Pair", "orientation": "HORIZONTAL_0",
+             "blocks": [{"color": "Blue", "drop": null}, {"color": "Blue", "drop": null}]}]})");
+    EXPECT_EQ(Show("levels/Hand.json"), expected);
 }
 
-TEST_F(LevelSourceReportTest, ALoopShowsTheMemberOfTheStoredLevel)
+TEST_F(LevelSourceReportTest, AProceduralLevelShowsTheLevelItGenerates)
 {
-    Write("levels/Empty.json",
-          R"({"$type": "HandMadeLevelPrototypeSO", "moves": 1, "_boardPrototype": {"$ref": "boards/Empty.json"}})");
-    Write("boards/Empty.json", R"({"$type": "BoardPrototypeSO", "_grid": {"rows": 1, "columns": 1, "keys": [{}]}})");
-    Write("levels/Loop.json", R"({"$type": "LoopLevelPrototypeSO", "_minLevel": 2,
-        "_levelService": {"$ref": "services/Level.json"},
-        "_levels": [{"$ref": "levels/Hand.json"}, {"$ref": "levels/Empty.json"}]})");
+    ProceduralTesting::LevelContent content;
+    content.head = 1;
+    content.goals = {{"Gems", 3}};
+    const ProceduralLevelPrototypeSO& level = WriteLevel("Generated", content);
+    const LevelPrototype prototype = level.GetLevelPrototype();
+
+    const nlohmann::json report = Show("levels/Generated.json");
+
+    EXPECT_EQ(report["source"]["type"], "ProceduralLevelPrototypeSO");
+    EXPECT_EQ(report["moves"], prototype.movements);
+    EXPECT_EQ(report["handSpots"], 3);
+    EXPECT_EQ(report["goals"], nlohmann::json::parse(R"([{"type": "CollectableGoalSO", "asset": "Gems", "target": 3}])"));
+    EXPECT_EQ(report["board"], nlohmann::json::parse(R"({"rows": 2, "columns": 2, "keys": [["g", "-"], ["g", "gc"]]})"));
+    ASSERT_FALSE(report["hand"].empty());
+    EXPECT_EQ(ReportedHandText(report["hand"][0]), "Pair VERTICAL_90: Red - No Drop, Blue - Gem");
+    EXPECT_EQ(ReportedHandTexts(report["hand"]), HandTexts(prototype.HandSets()));
+}
+
+TEST_F(LevelSourceReportTest, ALoopShowsTheMemberOfTheGivenLevelOrElseOfTheStoredOne)
+{
+    WriteLoop();
     SetLevel(3);
-    EXPECT_EQ(Show("levels/Loop.json"), R"(LoopLevelPrototypeSO "Loop" (levels/Loop.json)
-moves: 1
-hand spots: 0
-goals: 0
-board: 1 rows x 1 columns, top row first
-  [""]
-hand sets: 0
-)");
+    struct Case {
+        std::optional<int> level;
+        const char* member; // the member's moves tell it apart: Hand has 7, Empty 1
+        int moves;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Empty", 1}, {1, "Empty", 1}, {2, "Hand", 7}, {3, "Empty", 1}, {4, "Hand", 7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level ? std::to_string(*test.level) : std::string("stored level"));
+        Engine::LogCapture log;
+        const nlohmann::json report = Show("levels/Loop.json", test.level);
+        EXPECT_EQ(report["source"], nlohmann::json::parse(R"({"type": "LoopLevelPrototypeSO", "name": "Loop",
+                                                              "path": "levels/Loop.json"})"));
+        EXPECT_EQ(report["moves"], test.moves) << test.member;
+        EXPECT_EQ(report["board"]["rows"], test.moves == 7 ? 2 : 1) << test.member;
+        EXPECT_EQ(&Framework::KeyValueStores::Current(), &store) << "the stored level's store is current again";
+        EXPECT_EQ(store.GetInt("LEVEL", 0), 3) << "the given level is not written to the stored one";
+    }
 }
 
 TEST_F(LevelSourceReportTest, AFileThatHoldsNoLevelSourceFailsNamingTheFileAndTheField)

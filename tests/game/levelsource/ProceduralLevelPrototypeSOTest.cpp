@@ -5,6 +5,7 @@
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <string>
@@ -330,25 +331,26 @@ TEST_F(ProceduralLevelPrototypeSOTest, TheLevelReportShowsTheGeneratedHand)
 {
     WriteLevel("Golden", Golden());
     Engine::LogCapture log;
-    EXPECT_EQ(LevelSourceReport::Show(folder.Path(), "levels/Golden.json"),
-              R"(ProceduralLevelPrototypeSO "Golden" (levels/Golden.json)
-moves: 8
-hand spots: 3
-goals: 1
-  CollectableGoalSO "Gems" (goals/Gems.json): target 4
-board: 2 rows x 2 columns, top row first
-  ["g", "-"]
-  ["g", "gc"]
-hand sets: 8
-  1. Pair VERTICAL_90: Red - No Drop, Blue - Gem
-  2. Pair VERTICAL_90: Blue - No Drop, Red - No Drop
-  3. Single HORIZONTAL_180: Red - Gem
-  4. L3 HORIZONTAL_180: Blue - No Drop, Red - No Drop, Red - No Drop
-  5. Straight3 HORIZONTAL_180: Red - No Drop, Red - No Drop, Red - No Drop
-  6. Straight3 HORIZONTAL_180: Red - No Drop, Red - No Drop, Blue - No Drop
-  7. Straight3 HORIZONTAL_0: Red - No Drop, Red - Gem, Blue - No Drop
-  8. Pair HORIZONTAL_180: Red - No Drop, Red - No Drop
-)");
+    const nlohmann::json expected = nlohmann::json::parse(R"({
+        "source": {"type": "ProceduralLevelPrototypeSO", "name": "Golden", "path": "levels/Golden.json"},
+        "moves": 8,
+        "handSpots": 3,
+        "goals": [{"type": "CollectableGoalSO", "asset": "Gems", "target": 4}],
+        "board": {"rows": 2, "columns": 2, "keys": [["g", "-"], ["g", "gc"]]},
+        "hand": [
+            {"tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Gem"}]},
+            {"tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Blue", "drop": null}, {"color": "Red", "drop": null}]},
+            {"tile": "Single", "orientation": "HORIZONTAL_180", "blocks": [{"color": "Red", "drop": "Gem"}]},
+            {"tile": "L3", "orientation": "HORIZONTAL_180",
+             "blocks": [{"color": "Blue", "drop": null}, {"color": "Red", "drop": null}, {"color": "Red", "drop": null}]},
+            {"tile": "Straight3", "orientation": "HORIZONTAL_180",
+             "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": null}, {"color": "Red", "drop": null}]},
+            {"tile": "Straight3", "orientation": "HORIZONTAL_180",
+             "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": null}, {"color": "Blue", "drop": null}]},
+            {"tile": "Straight3", "orientation": "HORIZONTAL_0",
+             "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": "Gem"}, {"color": "Blue", "drop": null}]},
+            {"tile": "Pair", "orientation": "HORIZONTAL_180", "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": null}]}]})");
+    EXPECT_EQ(nlohmann::json::parse(LevelSourceReport::Show(folder.Path(), "levels/Golden.json").dump()), expected);
     EXPECT_TRUE(log.Entries().empty());
 }
 
