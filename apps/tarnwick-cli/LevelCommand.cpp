@@ -1,15 +1,19 @@
 #include "LevelCommand.h"
 
 #include "engine/reflection/ContentError.h"
+#include "engine/storage/FileKeyValueStore.h"
+#include "game/gameplay/LevelPlay.h"
 #include "game/gameplay/LevelSolveCheck.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -18,7 +22,14 @@ namespace Tarnwick::Cli {
 namespace {
 
 const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
-                          "       tarnwick-cli level solve-check [--content DIR]\n";
+                          "       tarnwick-cli level solve-check [--content DIR]\n"
+                          "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
+                          "                               [--level N | --data-dir DIR]\n"
+                          "  play: makes the placements in the gameplay scene (headless) and prints one JSON\n"
+                          "  object per placement. SPOT is the hand spot (0 = leftmost), TAPS the quarter turns\n"
+                          "  before the drag, COLUMN,ROW the board cell the tile's cell (0, 0) lands on. PATH is\n"
+                          "  a level source in the content folder (default: the loader's level for the number);\n"
+                          "  the number is --level N, else the one stored in DIR/progress.json, else 1.\n";
 
 struct ShowArguments {
     std::string path;
@@ -128,6 +139,101 @@ int RunSolveCheck(const std::vector<std::string>& arguments)
     return failed == 0 ? 0 : 1;
 }
 
+struct PlayArguments {
+    std::string path;
+    std::filesystem::path content = "content";
+    std::optional<int> level;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> moves;
+};
+
+std::optional<PlayArguments> ParsePlay(const std::vector<std::string>& arguments)
+{
+    PlayArguments parsed;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        if (argument == "--content" && hasValue) {
+            parsed.content = arguments[++index];
+        } else if (argument == "--moves" && hasValue) {
+            parsed.moves = arguments[++index];
+        } else if (argument == "--data-dir" && hasValue) {
+            parsed.dataDir = arguments[++index];
+        } else if (argument == "--level" && hasValue) {
+            parsed.level = ParseLevel(arguments[++index]);
+            if (!parsed.level) {
+                std::fprintf(stderr, "level play: --level needs a level number of 1 or more, not \"%s\"\n%s",
+                             arguments[index].c_str(), Usage);
+                return std::nullopt;
+            }
+        } else if (!argument.empty() && argument.front() != '-' && parsed.path.empty()) {
+            parsed.path = argument;
+        } else {
+            std::fprintf(stderr, "level play: unexpected argument \"%s\"\n%s", argument.c_str(), Usage);
+            return std::nullopt;
+        }
+    }
+    if (!parsed.moves) {
+        std::fprintf(stderr, "level play: no --moves given\n%s", Usage);
+        return std::nullopt;
+    }
+    if (parsed.level && parsed.dataDir) {
+        std::fprintf(stderr, "level play: give --level or --data-dir, not both\n%s", Usage);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// The level number to play: the one asked for, the one the player's progress file stores, or 1.
+int LevelToPlay(const PlayArguments& parsed)
+{
+    if (parsed.level) {
+        return *parsed.level;
+    }
+    if (parsed.dataDir) {
+        const Engine::FileKeyValueStore progress(*parsed.dataDir / "progress.json");
+        return std::max(1, static_cast<int>(progress.GetInt("LEVEL", 1)));
+    }
+    return 1;
+}
+
+// `level play [PATH] --moves ...`: one line of play through the real scene, reported per placement.
+int RunPlay(const std::vector<std::string>& arguments)
+{
+    const std::optional<PlayArguments> parsed = ParsePlay(arguments);
+    if (!parsed) {
+        return 2;
+    }
+    std::vector<Game::LevelSolutionPlacement> placements;
+    try {
+        placements = Game::LevelSolutionPlacement::ParseList(*parsed->moves);
+    } catch (const std::invalid_argument& fault) {
+        std::fprintf(stderr, "level play: --moves: %s\n", fault.what());
+        return 2;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(parsed->content, error)) {
+        std::fprintf(stderr, "level play: the content folder \"%s\" does not exist\n", parsed->content.string().c_str());
+        return 1;
+    }
+    try {
+        Game::LevelPlay play(parsed->content, LevelToPlay(*parsed), parsed->path);
+        if (const std::string fault = play.Start(); !fault.empty()) {
+            std::fprintf(stderr, "level play: %s\n", fault.c_str());
+            return 1;
+        }
+        for (const Game::LevelSolutionPlacement& placement : placements) {
+            const Game::PlacementReport report = play.Place(placement);
+            std::fprintf(stdout, "%s\n",
+                         report.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+        }
+    } catch (const Engine::ContentError& fault) {
+        std::fprintf(stderr, "level play: %s\n", fault.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunLevel(const std::vector<std::string>& arguments)
@@ -137,6 +243,9 @@ int RunLevel(const std::vector<std::string>& arguments)
     }
     if (!arguments.empty() && arguments.front() == "solve-check") {
         return RunSolveCheck(arguments);
+    }
+    if (!arguments.empty() && arguments.front() == "play") {
+        return RunPlay(arguments);
     }
     std::fputs(Usage, stderr);
     return 2;

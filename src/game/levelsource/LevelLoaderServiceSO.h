@@ -6,6 +6,7 @@
 #include "game/level/LevelPrototypeSO.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarnwick::Engine {
@@ -27,6 +28,8 @@ public:
     Engine::Ref<LevelPrototypeSO> Load(int level) const;
 
     const std::vector<Engine::Ref<LevelPrototypeSO>>& GetLevels() const { return _levels; }
+    // Replaces the list for this run (tools trying a level before it joins the list).
+    void SetLevels(std::vector<Engine::Ref<LevelPrototypeSO>> levels) { _levels = std::move(levels); }
 
     // Registers "LevelLoaderServiceSO" with its fields "_path" and "_levels", and the record
     // "LevelLoaderServiceSO.LevelPrototypeSet".

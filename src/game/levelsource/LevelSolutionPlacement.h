@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Tarnwick::Engine {
 class TypeRegistry;
 }
@@ -19,6 +23,15 @@ struct LevelSolutionPlacement {
     int row = 0;
 
     bool operator==(const LevelSolutionPlacement&) const = default;
+
+    // "hand spot 0, 1 tap, cell (2, 3)".
+    std::string Describe() const;
+
+    // Reads a line of play written "SPOT:TAPS:COLUMN,ROW;SPOT:TAPS:COLUMN,ROW;..." (whole
+    // numbers; spaces around entries and a trailing ";" allowed). Throws std::invalid_argument
+    // naming the entry (1-based) and what is wrong with it: a missing part, a part that is not a
+    // whole number, a negative hand spot or number of taps. An empty text is no placements.
+    static std::vector<LevelSolutionPlacement> ParseList(std::string_view text);
 
     // Registers the record "LevelSolutionPlacement" with its fields "handSpot", "taps", "column"
     // and "row".

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/analytics/AnalyticsReporter.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "game/gameplay/PlacementReport.h"
+#include "game/levelsource/LevelSolutionPlacement.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarnwick::Engine {
+class MemoryAnalyticsEventLog;
+class Transform;
+class UiRect;
+} // namespace Tarnwick::Engine
+
+namespace Tarnwick::Game {
+
+class TileController;
+struct MatchEventData;
+
+// Plays a level of the real gameplay scene headless, as a player would: the level number is
+// stored before the scene loads, and each placement becomes scripted touches (a tap per quarter
+// turn on the hand tile, then a drag from the tile to the screen point of the target cell, seen
+// through the scene's camera). Each turn is played out (its match animation included) before the
+// next begins, and is reported: the board after it, the match's cells and stages, the moves and
+// goal counters, and the outcomes the scene raised.
+//
+// A source path other than the one the level loader gives for the level number takes that
+// number's place in the loader for this play only, so a level being written can be tried before
+// it joins the loader's list.
+//
+// It makes its own key-value store, analytics reporter and application current while it exists
+// and restores the previous ones afterwards. Main thread only; one play at a time.
+class LevelPlay {
+public:
+    enum class Outcome { None, Completed, Failed };
+
+    // Where the scene finds the player's level number and the level loader, and the scene itself.
+    static constexpr const char* LevelServicePath = "services/LevelService.json";
+    static constexpr const char* LoaderPath = "levels/LevelLoader.json";
+    static constexpr const char* MatchServicePath = "services/MatchService.json";
+    static constexpr const char* SceneName = "Gameplay";
+    // A portrait phone's screen, in pixels.
+    static constexpr int ScreenWidth = 1080;
+    static constexpr int ScreenHeight = 1920;
+
+    // `source` empty: the loader's source for `level`.
+    LevelPlay(std::filesystem::path contentRoot, int level, std::string source = {});
+    ~LevelPlay();
+    LevelPlay(const LevelPlay&) = delete;
+    LevelPlay& operator=(const LevelPlay&) = delete;
+
+    // Loads the scene and starts the level. Empty when the level is in play; otherwise why not.
+    // Content faults propagate as Engine::ContentError.
+    std::string Start();
+    // Makes the placement and plays out its turn. Call after a successful Start.
+    PlacementReport Place(const LevelSolutionPlacement& placement);
+    // Runs frames until the level reports its end to analytics, or a long wait has passed.
+    void WaitForEnd();
+    // Taps the button on screen whose label reads `label` (an end-of-level panel's, say) and
+    // runs a few frames. When the tap loads the scene again, the play follows the new scene: the
+    // level is then the one the store holds. Empty when the button was tapped; otherwise why not.
+    std::string PressButton(const std::string& label);
+
+    int GetLevel() const { return _level; }
+    // The level number the play's key-value store holds ("LEVEL"; 1 before any is stored).
+    int GetStoredLevel() const;
+    // The content path of the source in play (known after Start).
+    const std::string& GetSource() const { return _source; }
+    // The end the level reported to analytics (its level-finished report), if any yet.
+    Outcome GetReportedOutcome() const { return _reported; }
+    // The cause of the last failure report seen; empty when none.
+    const std::string& GetFailCause() const { return _failCause; }
+
+private:
+    struct Scene;
+
+    std::string UseSource();
+    std::string FindScene();
+    void Follow();
+    // Empty when the placement was made as asked; otherwise why not.
+    std::string Make(const LevelSolutionPlacement& placement);
+    void Tap(TileController& tile);
+    void Drag(const glm::vec2& from, const glm::vec2& to);
+    void PlayOutTurn();
+    std::string CheckLanding(const Engine::Transform& anchor, const LevelSolutionPlacement& placement) const;
+    glm::vec2 ScreenPoint(const glm::vec3& world) const;
+    void RunFrame();
+    void ReadReports();
+    void NoteStage(const MatchEventData& stage);
+    const Engine::UiRect* FindButton(const std::string& label) const;
+    void ReadLevelState(PlacementReport& report) const;
+
+    std::filesystem::path _contentRoot;
+    int _level;
+    std::string _source;
+
+    Engine::MemoryKeyValueStore _store;
+    Engine::MemoryAnalyticsEventLog* _log = nullptr;
+    Engine::AnalyticsReporter _reporter;
+    Engine::HeadlessBackend _backend{{ScreenWidth, ScreenHeight}};
+    Engine::IKeyValueStore* _previousStore = nullptr;
+    Engine::AnalyticsReporter* _previousReporter = nullptr;
+    std::unique_ptr<Engine::Application> _app;
+    std::unique_ptr<Scene> _scene;
+
+    int _scenesLoaded = 0;
+    std::size_t _linesRead = 0;
+    Outcome _reported = Outcome::None;
+    std::string _failCause;
+    // What the turn in play has raised so far.
+    PlacementReport* _turn = nullptr;
+    bool _turnClosed = false;
+    bool _tileReturned = false;
+    bool _tilePut = false;
+    bool _matched = false;
+};
+
+} // namespace Tarnwick::Game
