@@ -8,6 +8,8 @@
 //   tarnwick.find(path)    an object by path or name (see RuntimeStatus), with `client`: where it
 //                          shows in CSS pixels from the page's top left, ready for touch events;
 //                          null when there is no such object
+//   tarnwick.screenPoint([x, y, z])  where the main camera shows a world point: {screen, client},
+//                          or null
 (function () {
   const readJson = (text) => (text ? JSON.parse(text) : null);
   const call = (name, types, args) => readJson(Module.ccall(name, "string", types, args));
@@ -32,6 +34,13 @@
         object.client = toClient(object.screen);
       }
       return object;
+    },
+    screenPoint: (world) => {
+      if (!hook.ready) {
+        return null;
+      }
+      const screen = call("tarnwick_screen_point", ["number", "number", "number"], world.map(Number));
+      return screen ? { screen, client: toClient(screen) } : null;
     },
   };
   const pageOnFirstFrame = Module.onFirstFrame;

@@ -78,4 +78,9 @@ std::string WebGame::DescribeObject(const std::string& path)
     return Engine::RuntimeStatus::DescribeObject(_app.Scenes(), path).dump();
 }
 
+std::string WebGame::ScreenPointOf(float x, float y, float z)
+{
+    return Engine::RuntimeStatus::ScreenPointOf(glm::vec3(x, y, z)).dump();
+}
+
 } // namespace Tarnwick::App

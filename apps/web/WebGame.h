@@ -29,6 +29,8 @@ public:
     // The status JSON of RuntimeStatus, and the description of one object.
     std::string Status();
     std::string DescribeObject(const std::string& path);
+    // Where the main camera shows the world point (RuntimeStatus::ScreenPointOf) as JSON.
+    std::string ScreenPointOf(float x, float y, float z);
 
     // The local storage item holding the player's progress.
     static constexpr const char* progressItem = "tarnwick.progress";

@@ -49,6 +49,12 @@ EMSCRIPTEN_KEEPALIVE const char* tarnwick_describe_object(const char* path)
     reply = game != nullptr && path != nullptr ? game->DescribeObject(path) : "null";
     return reply.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE const char* tarnwick_screen_point(float x, float y, float z)
+{
+    reply = game != nullptr ? game->ScreenPointOf(x, y, z) : "null";
+    return reply.c_str();
+}
 }
 
 int main(int argc, char** argv)

@@ -75,17 +75,17 @@ const TextLabel* LabelOf(const SceneObject& object)
     return nullptr;
 }
 
-nlohmann::json ScreenPoint(const SceneObject& object)
+} // namespace
+
+nlohmann::json RuntimeStatus::ScreenPointOf(const glm::vec3& world)
 {
     const Camera* camera = Camera::Main();
     if (camera == nullptr) {
         return nullptr;
     }
-    const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+    const glm::vec3 point = camera->WorldToScreenPoint(world);
     return point.z > 0.0f ? Vector(glm::vec2(point)) : nlohmann::json(nullptr);
 }
-
-} // namespace
 
 SceneObject* RuntimeStatus::Find(const SceneManager& scenes, const std::string& path)
 {
@@ -137,11 +137,16 @@ nlohmann::json RuntimeStatus::DescribeObject(const SceneManager& scenes, const s
         description["screen"] = Vector(pixels.Center());
         description["rect"] = nlohmann::json::array({pixels.min.x, pixels.min.y, pixels.size.x, pixels.size.y});
     } else {
-        description["screen"] = ScreenPoint(*object);
+        description["screen"] = ScreenPointOf(object->GetTransform().GetPosition());
     }
     if (const TextLabel* label = LabelOf(*object)) {
         description["text"] = label->GetText();
     }
+    nlohmann::json children = nlohmann::json::array();
+    for (const Transform* child : object->GetTransform().Children()) {
+        children.push_back(child->GetObjectName());
+    }
+    description["children"] = std::move(children);
     return description;
 }
 

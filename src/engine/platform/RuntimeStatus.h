@@ -2,6 +2,7 @@
 
 #include "engine/storage/KeyValue.h"
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -21,17 +22,22 @@ class SceneObject;
 // DescribeObject, for an object found by path ("Canvas/Button Bar/Play Button": a root object's
 // name, then child names) or, without a '/', by name at any depth:
 //     {"name": "Play Button", "path": "Canvas/Button Bar/Play Button", "active": true,
-//      "position": [x, y, z], "screen": [x, y], "rect": [x, y, width, height], "text": "Play"}
+//      "position": [x, y, z], "screen": [x, y], "rect": [x, y, width, height], "text": "Play",
+//      "children": ["Label"]}
 // `position` is the world position. `screen` is where it shows, in pixels from the bottom left:
 // a UI element's rectangle centre, otherwise the main camera's view of its position (null without
 // a main camera or behind it). `rect` is a UI element's rectangle, `text` a text label's text (on
 // the object or, for a button, on its first child with one); both are left out when there is
-// none. Not found: null.
+// none. `children` names the object's children in order. Not found: null.
 class RuntimeStatus {
 public:
     // `stored` is every value of the player's store (null: none).
     static nlohmann::json Describe(Application& app, const KeyValueMap* stored);
     static nlohmann::json DescribeObject(const SceneManager& scenes, const std::string& path);
+
+    // Where the main camera shows the world point, in pixels from the bottom left: [x, y], or null
+    // without a main camera or behind it.
+    static nlohmann::json ScreenPointOf(const glm::vec3& world);
 
     // The object at `path`, or nullptr.
     static SceneObject* Find(const SceneManager& scenes, const std::string& path);

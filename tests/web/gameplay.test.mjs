@@ -1,0 +1,96 @@
+// The game itself in a phone's browser: level 1 from a fresh store, a hand tile dragged onto the
+// board with a finger, the move it spends, the stored level kept across a reload, and a
+// screenshot (build/web/browser-tests/gameplay-phone.png).
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import path from "node:path";
+
+import { launch, openPhonePage } from "./support/browser.mjs";
+import { OUTPUT, SITE, errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
+import { serve } from "../../apps/web/serve.mjs";
+import { Touch } from "./support/touch.mjs";
+
+// Level 1: a row of three spots between two terminals, three single blocks in hand, three moves.
+// The first board spot is cell (1, 0); the scene lifts a dragged tile one unit up the board
+// (its drag offset), so the finger is let go one unit below the cell.
+const SPOTS = ["spot (1,0 - 1)", "spot (2,0 - 2)", "spot (3,0 - 3)"];
+const DRAG_OFFSET = [0, 0, 1];
+
+// Drags the tile in the hand's first spot onto the board spot with a finger, and waits until the
+// hand holds one tile fewer.
+async function dragFirstTileTo(page, touch, spotName) {
+  const hand = await find(page, "Hand");
+  const tile = await find(page, `Hand/${hand.children[0]}`);
+  const spot = await find(page, spotName);
+  assert.ok(tile?.client && spot, `the hand tile and ${spotName} are on screen`);
+  const target = spot.position.map((value, axis) => value - DRAG_OFFSET[axis]);
+  const drop = await page.evaluate((world) => globalThis.tarnwick.screenPoint(world), target);
+  await touch.drag(tile.client, drop.client, 10, page);
+  await page.waitForFunction((left) => globalThis.tarnwick.find("Hand").children.length === left,
+    hand.children.length - 1, { timeout: 10000 });
+}
+
+async function movesShown(page) {
+  return (await find(page, "Moves Value"))?.text;
+}
+
+describe("the game on a phone", () => {
+  let server;
+  let browser;
+  let page;
+  let console;
+  let touch;
+
+  before(async () => {
+    server = await serve(SITE);
+    browser = await launch();
+    ({ page, console } = await openPhonePage(browser));
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test("opens level 1 of a fresh store", async (t) => {
+    const first = await openGame(page, server.url, "Gameplay");
+    const firstFrameMs = await page.evaluate(() => globalThis.tarnwick.firstFrameMs);
+    t.diagnostic(`first frame drawn ${firstFrameMs.toFixed(0)} ms after the page began loading`);
+    assert.equal(first.activeScene, "Gameplay");
+    await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 3);
+    assert.equal(await movesShown(page), "3");
+    touch = await Touch.on(page);
+  });
+
+  test("a finger drags a hand tile onto the board: it is placed and a move is spent", async () => {
+    await dragFirstTileTo(page, touch, SPOTS[0]);
+    await page.waitForFunction(() => globalThis.tarnwick.find("Moves Value")?.text === "2", null, { timeout: 10000 });
+  });
+
+  test("a screenshot of the phone's screen after the placement", async () => {
+    await mkdir(OUTPUT, { recursive: true });
+    await frames(page, 30);
+    await page.screenshot({ path: path.join(OUTPUT, "gameplay-phone.png") });
+  });
+
+  test("filling the row wins level 1, and level 2 is kept across a reload", async () => {
+    await dragFirstTileTo(page, touch, SPOTS[1]);
+    await dragFirstTileTo(page, touch, SPOTS[2]);
+    await waitForStatus(page, (s) => s.store.LEVEL === 2, "level 2 stored after the win", 20000);
+    await page.waitForFunction(() => globalThis.tarnwick.find("Level Complete Panel")?.active === true);
+    const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("tarnwick.progress")));
+    assert.deepEqual(stored.values.LEVEL, { int: 2 });
+
+    await page.reload();
+    const reloaded = await waitForGame(page);
+    assert.equal(reloaded.store.LEVEL, 2);
+    // Level 2 deals two pairs and gives two moves.
+    await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 2);
+    assert.equal(await movesShown(page), "2");
+  });
+
+  test("logged no errors", () => {
+    assert.deepEqual(errorsIn(console), []);
+  });
+});
