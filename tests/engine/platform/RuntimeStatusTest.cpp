@@ -87,6 +87,8 @@ TEST_F(RuntimeStatusTest, AUiElementShowsItsRectangleAndItsLabelsText)
     EXPECT_EQ(button["active"], true);
 
     EXPECT_FALSE(Object("Bar").contains("text")) << "no label, no text";
+    EXPECT_EQ(Object("Canvas/Bar")["children"], nlohmann::json::array({"Play Button"}));
+    EXPECT_EQ(Object("Label")["children"], nlohmann::json::array());
 }
 
 TEST_F(RuntimeStatusTest, ASceneObjectShowsWhereTheMainCameraSeesIt)
@@ -97,6 +99,8 @@ TEST_F(RuntimeStatusTest, ASceneObjectShowsWhereTheMainCameraSeesIt)
     EXPECT_NEAR(piece["screen"][1].get<float>(), 960.0f, 0.01f);
     EXPECT_FALSE(piece.contains("rect"));
     EXPECT_TRUE(Object("Above")["screen"].is_null()) << "behind the camera";
+    EXPECT_EQ(RuntimeStatus::ScreenPointOf(World().FindObject("Piece")->GetTransform().GetPosition()), piece["screen"])
+        << "a world point is shown where an object standing on it is";
 
     World().FindObject("Piece")->SetActive(false);
     EXPECT_EQ(Object("Piece")["active"], false);
