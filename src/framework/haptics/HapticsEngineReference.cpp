@@ -59,7 +59,7 @@ const EngineKind* FindByType(const IHaptics& engine)
     return nullptr;
 }
 
-const char* kExpected = "a haptics engine ({\"$type\": \"Haptics\"} or {\"$type\": \"PresetHapticsEngine\"}) or null";
+constexpr const char* kExpected = "a haptics engine ({\"$type\": \"Haptics\"} or {\"$type\": \"PresetHapticsEngine\"}) or null";
 
 } // namespace
 

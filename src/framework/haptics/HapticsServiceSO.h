@@ -7,6 +7,7 @@
 #include "framework/haptics/UserGameSettingsServiceSO.h"
 
 #include <memory>
+#include <utility>
 
 namespace Tarnwick::Engine {
 class TypeRegistry;
