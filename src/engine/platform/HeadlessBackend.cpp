@@ -33,4 +33,9 @@ PlatformBackend::FrameInput HeadlessBackend::BeginFrame(int targetFrameRate)
     return input;
 }
 
+void HeadlessBackend::VibratePattern(std::span<const int> pattern)
+{
+    _vibrationPatterns.emplace_back(pattern.begin(), pattern.end());
+}
+
 } // namespace Tarnwick::Engine

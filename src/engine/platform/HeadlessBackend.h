@@ -5,12 +5,17 @@
 
 #include <glm/vec2.hpp>
 
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Tarnwick::Engine {
 
 // A platform without a window: a virtual clock that moves by a fixed step each frame, a scripted
 // primary pointer and a settable screen size. Tests write "press at (x, y) in frame 3, move to
 // ... in frame 5, release in frame 9" and run frames; frames are counted from 1 as the backend
-// begins them.
+// begins them. It also has a settable language and records the vibration patterns asked for.
 class HeadlessBackend final : public PlatformBackend {
 public:
     explicit HeadlessBackend(glm::ivec2 screenSize = {1080, 1920}, double frameSeconds = 1.0 / 60.0);
@@ -33,12 +38,24 @@ public:
 
     FrameInput BeginFrame(int targetFrameRate) override;
 
+    // Records the pattern instead of vibrating.
+    void VibratePattern(std::span<const int> pattern) override;
+    // Every pattern asked for, in order.
+    const std::vector<std::vector<int>>& VibrationPatterns() const { return _vibrationPatterns; }
+    void ClearVibrationPatterns() { _vibrationPatterns.clear(); }
+
+    // The language code the platform reports; none (empty) unless set, whatever the machine's.
+    std::string LanguageCode() const override { return _languageCode; }
+    void SetLanguageCode(std::string code) { _languageCode = std::move(code); }
+
 private:
     glm::ivec2 _screenSize;
     double _frameSeconds;
     int _frame = 0;
     int _quitFrame = -1;
     PointerScript _script;
+    std::vector<std::vector<int>> _vibrationPatterns;
+    std::string _languageCode;
 };
 
 } // namespace Tarnwick::Engine

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/input/PointerSample.h"
+#include "engine/platform/PlatformLanguage.h"
 
 #include <glm/vec2.hpp>
+
+#include <span>
+#include <string>
 
 namespace Tarnwick::Engine {
 
@@ -29,6 +33,12 @@ public:
     // Shakes the device for about `milliseconds` where it can (a phone's browser); platforms
     // without a vibrator ignore it.
     virtual void Vibrate(int milliseconds) { static_cast<void>(milliseconds); }
+    // Plays a vibration pattern where it can: milliseconds of vibration and of pause in turn,
+    // beginning with vibration. Platforms without a vibrator ignore it.
+    virtual void VibratePattern(std::span<const int> pattern) { static_cast<void>(pattern); }
+    // The language the player's platform is set to (see PlatformLanguage), or empty when it
+    // tells none. Natively: the desktop's locale environment.
+    virtual std::string LanguageCode() const { return PlatformLanguage::FromEnvironment(); }
 };
 
 } // namespace Tarnwick::Engine

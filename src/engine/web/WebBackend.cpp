@@ -1,5 +1,7 @@
 #include "engine/web/WebBackend.h"
 
+#include "engine/web/BrowserNavigator.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -125,6 +127,16 @@ void WebBackend::Vibrate(int milliseconds)
 {
     // Browsers without the vibrate call (desktops, some phones) report it unsupported: nothing to do.
     emscripten_vibrate(milliseconds);
+}
+
+void WebBackend::VibratePattern(std::span<const int> pattern)
+{
+    BrowserNavigator::Vibrate(pattern);
+}
+
+std::string WebBackend::LanguageCode() const
+{
+    return BrowserNavigator::Language();
 }
 
 void WebBackend::RunOnAnimationFrames(std::function<bool()> frame, std::function<int()> targetFrameRate)

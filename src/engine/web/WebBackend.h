@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace Tarnwick::Engine {
@@ -14,7 +15,7 @@ namespace Tarnwick::Engine {
 // The browser platform (web builds only): the page's canvas with a WebGL 1 context, drawn at the
 // device's pixel density; touches and the mouse feeding the primary pointer (see PointerTracker:
 // the first finger down is the pointer, further fingers are ignored); the browser's vibrate call
-// where there is one; frames on the browser's animation frames.
+// where there is one; the browser's language; frames on the browser's animation frames.
 //
 // The canvas is sized by the page (CSS); before each frame its drawing buffer is set to its CSS
 // size times the device pixel ratio, which follows resizes, orientation changes and zoom. Event
@@ -38,6 +39,10 @@ public:
     // The browser shows the frame when the animation frame callback returns.
     void EndFrame() override {}
     void Vibrate(int milliseconds) override;
+    // navigator.vibrate with the pattern, where the browser has it.
+    void VibratePattern(std::span<const int> pattern) override;
+    // navigator.language (BrowserNavigator::Language).
+    std::string LanguageCode() const override;
 
     // Calls `frame` on the browser's animation frames until it returns false, skipping animation
     // frames that come sooner than `targetFrameRate` asks (none skipped when it is 0 or less).
