@@ -7,6 +7,8 @@
 #include "framework/collections/IntRange.h"
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
+#include "framework/haptics/HapticsTypes.h"
+#include "framework/i18n/InternationalizationTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/listeners/ListenerTypes.h"
 #include "framework/progress/ProgressTypes.h"
@@ -29,6 +31,8 @@ void RegisterFrameworkTypes()
     RegisterInputTypes();
     RegisterToolTypes();
     RegisterValueStateTypes();
+    RegisterHapticsTypes();
+    RegisterInternationalizationTypes();
     RegisterProgressTypes();
     RegisterAnalyticsTypes();
 }
