@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/PlatformBackend.h"
 
@@ -33,12 +34,18 @@ public:
 
     FrameInput BeginFrame(int targetFrameRate) override;
 
+    // The sound output: it records what played and advances by each frame's virtual time, so
+    // nothing is heard and a voice stays busy as long as its sound lasts.
+    AudioOutput* GetAudioOutput() override { return &_audio; }
+    HeadlessAudioOutput& Audio() { return _audio; }
+
 private:
     glm::ivec2 _screenSize;
     double _frameSeconds;
     int _frame = 0;
     int _quitFrame = -1;
     PointerScript _script;
+    HeadlessAudioOutput _audio;
 };
 
 } // namespace Tarnwick::Engine
