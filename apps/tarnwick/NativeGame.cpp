@@ -38,6 +38,10 @@ NativeGame::NativeGame(const GameOptions& options)
     if (_options.script.has_value()) {
         _backend.SetScript(Engine::PointerScript::Load(*_options.script));
     }
+    // A screenshot run draws frames faster than real time and needs no sound.
+    if (!_options.screenshot.has_value()) {
+        _backend.OpenAudio();
+    }
     _app.SetDrawHandler([this] {
         _renderer->Render(_app.Scenes());
         if (_captureFrames) {

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/AssetObject.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes()
     SceneObject::Register(registry);
     Component::Register(registry);
     AssetObject::Register(registry);
+    RegisterAudioTypes();
     Transform::Register(registry);
     RegisterRenderTypes();
     RegisterEaseEnum(registry);

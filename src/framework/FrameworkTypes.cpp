@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/analytics/AnalyticsTypes.h"
+#include "framework/audio/AudioTypes.h"
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
 #include "framework/commands/CommandTypes.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkTypes()
     RegisterValueStateTypes();
     RegisterHapticsTypes();
     RegisterInternationalizationTypes();
+    RegisterAudioTypes();
     RegisterProgressTypes();
     RegisterAnalyticsTypes();
 }

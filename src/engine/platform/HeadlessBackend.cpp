@@ -30,6 +30,7 @@ PlatformBackend::FrameInput HeadlessBackend::BeginFrame(int targetFrameRate)
     input.screenSize = _screenSize;
     input.quit = _quitFrame > 0 && _frame >= _quitFrame;
     _script.Play(_frame, input.pointer);
+    _audio.Advance(input.deltaSeconds);
     return input;
 }
 

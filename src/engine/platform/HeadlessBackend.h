@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/PlatformBackend.h"
 
@@ -48,6 +49,11 @@ public:
     std::string LanguageCode() const override { return _languageCode; }
     void SetLanguageCode(std::string code) { _languageCode = std::move(code); }
 
+    // The sound output: it records what played and advances by each frame's virtual time, so
+    // nothing is heard and a voice stays busy as long as its sound lasts.
+    AudioOutput* GetAudioOutput() override { return &_audio; }
+    HeadlessAudioOutput& Audio() { return _audio; }
+
 private:
     glm::ivec2 _screenSize;
     double _frameSeconds;
@@ -56,6 +62,7 @@ private:
     PointerScript _script;
     std::vector<std::vector<int>> _vibrationPatterns;
     std::string _languageCode;
+    HeadlessAudioOutput _audio;
 };
 
 } // namespace Tarnwick::Engine

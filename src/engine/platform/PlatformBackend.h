@@ -10,6 +10,8 @@
 
 namespace Tarnwick::Engine {
 
+class AudioOutput;
+
 // What the frame loop asks of the platform it runs on: a clock, the primary pointer, the screen
 // and a place to show the frame. The headless backend scripts all of them for tests and the
 // command-line tool; the desktop and web backends read them from the window.
@@ -24,6 +26,9 @@ public:
     };
 
     virtual ~PlatformBackend() = default;
+
+    // Where the game's sound goes; nullptr on a platform without sound (or whose device did not open).
+    virtual AudioOutput* GetAudioOutput() { return nullptr; }
 
     // Waits as the platform needs (a vsync, the target frame rate) and reports what happened.
     // `targetFrameRate` is the game's wish (-1: as fast as the platform goes).

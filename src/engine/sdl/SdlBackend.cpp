@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include "engine/log/DebugLog.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -63,9 +65,24 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options)
 
 SdlBackend::~SdlBackend()
 {
+    _audio.reset(); // before SDL_Quit, which would close the device under it
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_Quit();
+}
+
+bool SdlBackend::OpenAudio()
+{
+    if (_audio != nullptr) {
+        return true;
+    }
+    try {
+        _audio = std::make_unique<SdlAudioOutput>();
+        return true;
+    } catch (const std::exception& failure) {
+        DebugLog::LogWarning(std::string("the game plays without sound: ") + failure.what());
+        return false;
+    }
 }
 
 void SdlBackend::SetScript(PointerScript script)

@@ -2,11 +2,13 @@
 
 #include "engine/input/PointerScript.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlWindowOptions.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,11 @@ public:
     FrameInput BeginFrame(int targetFrameRate) override;
     // Shows the drawn frame.
     void EndFrame() override;
+
+    // Opens the default sound device for GetAudioOutput; without one (no device, no sound
+    // server) logs a warning, returns false and the game plays silent.
+    bool OpenAudio();
+    AudioOutput* GetAudioOutput() override { return _audio.get(); }
 
     // From now on the pointer follows the script (frames counted from the next one as 1) and the
     // mouse and touches are ignored.
@@ -55,6 +62,7 @@ private:
     int _scriptFrame = 0;
     Uint64 _frequency = 1;
     Uint64 _frameStart = 0; // when the current frame began
+    std::unique_ptr<SdlAudioOutput> _audio;
 };
 
 } // namespace Tarnwick::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerTracker.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/web/WebAudioOutput.h"
 
 #include <emscripten/html5.h>
 #include <glm/vec2.hpp>
@@ -53,6 +54,10 @@ public:
     glm::ivec2 CanvasSize() const { return _size; }
     double DevicePixelRatio() const { return _pixelRatio; }
 
+    // Sound through the page's Web Audio, from the player's first touch or click on (see
+    // WebAudioOutput).
+    AudioOutput* GetAudioOutput() override { return &_audio; }
+
     // Longest frame time reported: a tab in the background gets no animation frames, and coming
     // back is not one huge step of the game's clock.
     static constexpr double maximumDeltaSeconds = 0.25;
@@ -76,6 +81,7 @@ private:
     double _lastFrameMilliseconds = -1.0; // the one before, or -1 before the first
     std::function<bool()> _frame;
     std::function<int()> _targetFrameRate;
+    WebAudioOutput _audio;
 };
 
 } // namespace Tarnwick::Engine

@@ -10,7 +10,7 @@ void AudioClipSO::Register(Engine::TypeRegistry& registry)
         .Field("audioClip", &AudioClipSO::audioClip)
         .Field("volume", &AudioClipSO::volume)
         .Field("pitch", &AudioClipSO::pitch)
-        .MethodFn<Engine::Ref<Engine::AssetObject>>("GetClip", [](AudioClipSO& self) { return self.GetClip(); })
+        .MethodFn<Engine::Ref<Engine::AudioClip>>("GetClip", [](AudioClipSO& self) { return self.GetClip(); })
         .Method("GetVolume", &AudioClipSO::GetVolume)
         .Method("GetPitch", &AudioClipSO::GetPitch);
 }

@@ -1,6 +1,7 @@
 #include "framework/valuestate/ValueStateTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/valuestate/AudioClipSO.h"
 #include "framework/valuestate/BoolValuePersistentStateSO.h"
@@ -73,6 +74,7 @@ void RegisterValueStateTypes()
     GuidValue::Register(registry);
     TransformDataSO::Register(registry);
     TransformTracker::Register(registry);
+    Engine::RegisterAudioTypes(); // the clip type AudioClipSO refers to
     AudioClipSO::Register(registry);
     DebuggerLogSO::Register(registry);
 }

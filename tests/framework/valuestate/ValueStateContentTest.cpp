@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentBaker.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/reflection/ContentError.h"
 #include "engine/log/LogCapture.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -129,15 +131,21 @@ TEST_F(ValueStateContentTest, ADateStateFollowsItsFieldsOnLoadAndOnEdit)
 
 TEST_F(ValueStateContentTest, AnAudioClipDefaultsToFullVolumeAndPitch)
 {
-    Load<StringValueSO>("Sound.json", R"({"$type": "StringValueSO"})");
+    Load<Engine::AudioClip>("Sound.json", R"({"$type": "AudioClip", "file": "Sound.wav"})");
     auto plain = Load<AudioClipSO>("Click.json", R"({"$type": "AudioClipSO", "audioClip": {"$ref": "Sound.json"}})");
     EXPECT_EQ(plain->GetVolume(), 1.0f);
     EXPECT_EQ(plain->GetPitch(), 1.0f);
     EXPECT_EQ(plain->GetClip()->GetName(), "Sound");
+    EXPECT_EQ(plain->GetClip()->GetFile(), "Sound.wav");
     auto quiet = Load<AudioClipSO>("Quiet.json", R"({"$type": "AudioClipSO", "volume": 0.25, "pitch": 1.5})");
     EXPECT_EQ(quiet->GetVolume(), 0.25f);
     EXPECT_EQ(quiet->GetPitch(), 1.5f);
     EXPECT_TRUE(quiet->GetClip().IsNone());
+
+    // The clip is an engine sound clip; anything else is a content error.
+    Load<StringValueSO>("Text.json", R"({"$type": "StringValueSO"})");
+    folder.Write("Wrong.json", R"({"$type": "AudioClipSO", "audioClip": {"$ref": "Text.json"}})");
+    EXPECT_THROW(database.Load<AudioClipSO>("Wrong.json"), Engine::ContentError);
 }
 
 TEST_F(ValueStateContentTest, TheBakeGivesEveryPersistentStateAKeyOnceAndNamesUnsetTexts)
