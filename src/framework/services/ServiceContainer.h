@@ -85,7 +85,8 @@ public:
     // Empties the scene-scoped caches: components, section services and commands. Process-wide
     // services and the remembered lifetimes stay.
     void Release();
-    // Stops following scene changes until the application it listens to has ended.
+    // For an application that is quitting: stops following scene changes until that application
+    // has ended. The end itself needs no call, as the scene notifications end with it.
     void OnQuitting();
 
 private:
