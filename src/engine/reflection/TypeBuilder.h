@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueCodec.h"
 
+#include <any>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,9 @@ std::remove_cv_t<std::remove_reference_t<A>> ConvertArgument(const Value& argume
 //     registry.RegisterObject<BoardSpot, BoardTile>("BoardSpot")
 //         .Field("_bounds", &BoardSpot::_bounds)
 //         .Method("SetHighlightState", &BoardSpot::SetHighlightState);
+//
+//     registry.RegisterClass<LevelService>("LevelService")
+//         .Attribute(ServiceAttribute(ServiceType::SINGLE));
 //
 // A builder over a type that was registered before adds nothing (registration is idempotent).
 template <class T>
@@ -146,6 +150,24 @@ public:
         if (_fresh) {
             _info._beforeSave = [hook](Object& object) { hook(static_cast<T&>(object)); };
         }
+        return *this;
+    }
+
+    // A type-level declaration, found again with TypeInfo::FindAttribute<A>. A type holds one
+    // attribute of each attribute type: declaring another of the same type replaces it.
+    template <class A>
+    TypeBuilder& Attribute(A attribute)
+    {
+        if (!_fresh) {
+            return *this;
+        }
+        for (std::any& existing : _info._attributes) {
+            if (std::any_cast<A>(&existing) != nullptr) {
+                existing = std::move(attribute);
+                return *this;
+            }
+        }
+        _info._attributes.emplace_back(std::move(attribute));
         return *this;
     }
 

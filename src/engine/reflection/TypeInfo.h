@@ -3,6 +3,7 @@
 #include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/MethodInfo.h"
 
+#include <any>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ enum class TypeKind {
     Enum,   // an enumeration stored as an integer, named values
     Record, // a plain value type embedded by value (event fields, level records)
     Object, // an engine Object: component, asset object, scene object
+    Class,  // a plain class made in code (a service object), known by name for its declarations
 };
 
 // Everything the registry knows of one C++ type.
@@ -58,6 +60,11 @@ public:
     // This type and its bases, the root first.
     std::vector<const TypeInfo*> Lineage() const;
 
+    // Type-level declarations (such as a service's lifetime): the attribute of type A declared on
+    // this type, else on its closest base that declares one, or nullptr.
+    template <class A>
+    const A* FindAttribute() const;
+
     // Enumerations.
     const std::vector<std::pair<std::string, long long>>& EnumValues() const { return _enumValues; }
     bool TryGetEnumValue(std::string_view name, long long& value) const;
@@ -83,8 +90,22 @@ private:
     std::deque<FieldInfo> _fields;
     std::deque<MethodInfo> _methods;
     std::vector<std::pair<std::string, long long>> _enumValues;
+    std::vector<std::any> _attributes; // at most one of each attribute type
     Hook _onEdit;
     Hook _beforeSave;
 };
+
+template <class A>
+const A* TypeInfo::FindAttribute() const
+{
+    for (const TypeInfo* type = this; type != nullptr; type = type->_base) {
+        for (const std::any& attribute : type->_attributes) {
+            if (const A* found = std::any_cast<A>(&attribute)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
 
 } // namespace Tarnwick::Engine

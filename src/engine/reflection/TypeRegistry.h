@@ -33,6 +33,11 @@ public:
     template <class T>
     TypeBuilder<T> RegisterRecord(std::string name);
 
+    // Registers a plain class that code creates (a service object), so that it has a name and
+    // can carry type-level attributes.
+    template <class T>
+    TypeBuilder<T> RegisterClass(std::string name);
+
     // Registers an enumeration with its named values.
     template <class E>
     void RegisterEnum(std::string name, std::vector<std::pair<std::string, long long>> values);
@@ -52,6 +57,10 @@ public:
     std::string NameOf(std::type_index type) const;
 
     bool IsRegistered(std::type_index type) const { return Find(type) != nullptr; }
+
+    // The C++ name of a type with its namespaces ("Tarnwick::Framework::LevelService"), registered
+    // or not; the compiler's own spelling where the toolchain cannot demangle it.
+    static std::string QualifiedName(std::type_index type);
 
 private:
     TypeRegistry();
@@ -95,6 +104,15 @@ TypeBuilder<T> TypeRegistry::RegisterRecord(std::string name)
 {
     bool added = false;
     TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Record, nullptr, added);
+    return TypeBuilder<T>(info, added);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::RegisterClass(std::string name)
+{
+    static_assert(std::is_class_v<T> && !std::is_base_of_v<Object, T>, "RegisterClass takes plain classes");
+    bool added = false;
+    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Class, nullptr, added);
     return TypeBuilder<T>(info, added);
 }
 

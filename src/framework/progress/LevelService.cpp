@@ -1,6 +1,8 @@
 #include "framework/progress/LevelService.h"
 
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/IKeyValueStore.h"
+#include "framework/services/ServiceAttribute.h"
 #include "framework/valuestate/KeyValueStores.h"
 
 namespace Tarnwick::Framework {
@@ -23,6 +25,11 @@ bool LevelService::DidTutorial() const
 void LevelService::SetDidTutorial(bool done)
 {
     KeyValueStores::Current().SetInt(TutorialKey, done ? 1 : 0);
+}
+
+void LevelService::Register(Engine::TypeRegistry& registry)
+{
+    registry.RegisterClass<LevelService>("LevelService").Attribute(ServiceAttribute(ServiceType::SINGLE));
 }
 
 } // namespace Tarnwick::Framework

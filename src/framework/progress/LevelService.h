@@ -2,6 +2,10 @@
 
 #include "framework/services/IService.h"
 
+namespace Tarnwick::Engine {
+class TypeRegistry;
+}
+
 namespace Tarnwick::Framework {
 
 // The current level and the tutorial flag in the current key-value store, under fixed keys, for
@@ -19,6 +23,9 @@ public:
     // Whether the integer stored under "TUTORIAL" is not 0 (0 when none is); written as 1 or 0.
     bool DidTutorial() const;
     void SetDidTutorial(bool done);
+
+    // Registers "LevelService", declared SINGLE for the service container.
+    static void Register(Engine::TypeRegistry& registry);
 };
 
 } // namespace Tarnwick::Framework

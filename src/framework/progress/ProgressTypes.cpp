@@ -16,8 +16,11 @@
 #include "framework/progress/LevelProgressionData.h"
 #include "framework/progress/LevelProgressionEventListener.h"
 #include "framework/progress/LevelProgressionEventSO.h"
+#include "framework/progress/LevelService.h"
 #include "framework/progress/LevelServiceSO.h"
+#include "framework/progress/MultiplierService.h"
 #include "framework/progress/MultiplierServiceSO.h"
+#include "framework/progress/ScoreService.h"
 #include "framework/progress/commands/AddCoinsCommandSO.h"
 #include "framework/progress/commands/AddCurrencyCommand.h"
 #include "framework/progress/commands/CollectCoinsCommandSO.h"
@@ -54,6 +57,10 @@ void RegisterServices(Engine::TypeRegistry& registry)
     MultiplierServiceSO::Register(registry);
     CoinServiceSO::Register(registry);
     CurrencyServiceSO::Register(registry);
+    // The plain services, with the lifetimes the service container reads.
+    LevelService::Register(registry);
+    MultiplierService::Register(registry);
+    ScoreService::Register(registry);
 }
 
 void RegisterChannels(Engine::TypeRegistry& registry)

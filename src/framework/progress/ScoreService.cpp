@@ -1,6 +1,8 @@
 #include "framework/progress/ScoreService.h"
 
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/IKeyValueStore.h"
+#include "framework/services/ServiceAttribute.h"
 #include "framework/valuestate/KeyValueStores.h"
 
 namespace Tarnwick::Framework {
@@ -16,6 +18,11 @@ void ScoreService::SetScore(int value)
 int ScoreService::Best() const
 {
     return KeyValueStores::Current().GetInt(Key, 0);
+}
+
+void ScoreService::Register(Engine::TypeRegistry& registry)
+{
+    registry.RegisterClass<ScoreService>("ScoreService").Attribute(ServiceAttribute(ServiceType::SECTION));
 }
 
 } // namespace Tarnwick::Framework

@@ -2,6 +2,10 @@
 
 #include "framework/services/IService.h"
 
+namespace Tarnwick::Engine {
+class TypeRegistry;
+}
+
 namespace Tarnwick::Framework {
 
 // The score of the run in progress (in memory, from 0) and the best score ever (in the current
@@ -14,6 +18,9 @@ public:
     int Score() const { return score; }
     void SetScore(int value);
     int Best() const;
+
+    // Registers "ScoreService", declared SECTION for the service container.
+    static void Register(Engine::TypeRegistry& registry);
 
 private:
     int score = 0;
