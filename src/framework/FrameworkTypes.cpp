@@ -14,6 +14,7 @@
 #include "framework/listeners/ListenerTypes.h"
 #include "framework/progress/ProgressTypes.h"
 #include "framework/requests/RequestTypes.h"
+#include "framework/services/ServiceTypes.h"
 #include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
 
@@ -35,6 +36,7 @@ void RegisterFrameworkTypes()
     RegisterHapticsTypes();
     RegisterInternationalizationTypes();
     RegisterAudioTypes();
+    RegisterServiceTypes();
     RegisterProgressTypes();
     RegisterAnalyticsTypes();
 }
