@@ -3,6 +3,7 @@
 #include "GenerateEventsCommand.h"
 #include "HashCommand.h"
 #include "LevelCommand.h"
+#include "ReplayCommand.h"
 
 #include "framework/events/EventGenerators.h"
 #include "game/GameTypes.h"
@@ -22,7 +23,11 @@ void PrintUsage()
                "  level show PATH [--content DIR] [--level N]\n"
                "                                    print the level the source at PATH (relative to DIR)\n"
                "                                    gives, as JSON; --level N shows it for level N\n"
-               "  level solve-check [--content DIR] replay every hand-made level's known solution\n",
+               "  level solve-check [--content DIR] replay every hand-made level's known solution\n"
+               "  replay FILE.json [--scene NAME] [--content DIR] [--data-dir DIR]\n"
+               "                                    play a `tarnwick --record` recording headless from its\n"
+               "                                    stored level and seed; print the level stored at the\n"
+               "                                    end and the analytics event log\n",
                stderr);
 }
 } // namespace
@@ -49,6 +54,9 @@ int main(int argc, char** argv)
         }
         if (command == "level") {
             return Tarnwick::Cli::RunLevel(arguments);
+        }
+        if (command == "replay") {
+            return Tarnwick::Cli::RunReplay(arguments);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarnwick-cli %s: %s\n", command.c_str(), error.what());

@@ -16,6 +16,15 @@ int ReadCount(const std::string& option, const std::string& text)
     return static_cast<int>(value);
 }
 
+std::filesystem::path ReadRecordingFile(const std::string& option, const std::string& text)
+{
+    const std::filesystem::path file(text);
+    if (file.extension() != ".json" || file.filename() == ".json") {
+        throw std::invalid_argument(option + " needs a recording file whose name ends in .json, found \"" + text + "\"");
+    }
+    return file;
+}
+
 glm::ivec2 ReadSize(const std::string& option, const std::string& text)
 {
     const std::size_t x = text.find('x');
@@ -31,8 +40,13 @@ const char* GameOptions::Usage()
     return "usage: tarnwick [options]\n"
            "  --scene NAME           the scene to open (default Gameplay: content/scenes/Gameplay.json)\n"
            "  --screenshot FILE.png  draw --frames N frames, write the last as PNG and exit\n"
-           "  --frames N             how many frames to draw for --screenshot\n"
+           "  --frames N             run N frames and exit (with --screenshot: the frames to draw)\n"
            "  --script FILE.json     play the pointer from a script of presses, moves and releases by frame\n"
+           "  --record FILE.json     record the session's touches, frame times, stored level number and\n"
+           "                         random seed, and write them to FILE.json on exit\n"
+           "  --replay FILE.json     play a recording back frame by frame instead of live input, in its\n"
+           "                         scene (unless --scene), from its level and seed, then go on live;\n"
+           "                         the player's progress and analytics log are left untouched\n"
            "  --data-dir DIR         where the player's progress and the analytics log are kept\n"
            "  --content DIR          the content folder\n"
            "  --size WIDTHxHEIGHT    the window's size (default 540x960)\n";
@@ -56,12 +70,17 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments, std::f
         const std::string& value = arguments[++i];
         if (option == "--scene") {
             options.scene = value;
+            options.sceneGiven = true;
         } else if (option == "--screenshot") {
             options.screenshot = value;
         } else if (option == "--frames") {
             options.frames = ReadCount(option, value);
         } else if (option == "--script") {
             options.script = value;
+        } else if (option == "--record") {
+            options.record = ReadRecordingFile(option, value);
+        } else if (option == "--replay") {
+            options.replay = ReadRecordingFile(option, value);
         } else if (option == "--data-dir") {
             options.dataDir = value;
         } else if (option == "--content") {
@@ -72,8 +91,14 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments, std::f
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
     }
-    if (options.screenshot.has_value() != (options.frames > 0)) {
-        throw std::invalid_argument("--screenshot and --frames go together");
+    if (options.screenshot.has_value() && options.frames == 0) {
+        throw std::invalid_argument("--screenshot needs --frames N");
+    }
+    if (options.record.has_value() && options.replay.has_value()) {
+        throw std::invalid_argument("--record and --replay cannot go together");
+    }
+    if (options.replay.has_value() && options.script.has_value()) {
+        throw std::invalid_argument("--replay and --script both drive the pointer; give one of them");
     }
     return options;
 }

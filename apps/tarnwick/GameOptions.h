@@ -12,11 +12,14 @@ namespace Tarnwick::App {
 // The native game's command line.
 struct GameOptions {
     std::string scene = "Gameplay";
+    bool sceneGiven = false; // --scene was given (a replay otherwise opens the recording's scene)
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> screenshot;
-    int frames = 0; // with a screenshot: how many frames to draw
+    int frames = 0; // how many frames to run (0: until the window closes); with a screenshot, to draw
     std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> record; // the touch recording written on exit
+    std::optional<std::filesystem::path> replay; // the touch recording played instead of live input
     glm::ivec2 windowSize{540, 960};
     bool help = false;
 

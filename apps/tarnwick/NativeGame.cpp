@@ -1,10 +1,17 @@
 #include "NativeGame.h"
 
 #include "engine/analytics/FileAnalyticsEventLog.h"
+#include "engine/analytics/MemoryAnalyticsEventLog.h"
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/input/TouchRecordingBackend.h"
+#include "framework/input/TouchReplayBackend.h"
+#include "framework/input/TouchSession.h"
 #include "framework/valuestate/KeyValueStores.h"
+
+#include <exception>
+#include <random>
 
 namespace Tarnwick::App {
 
@@ -17,21 +24,56 @@ Engine::SdlWindowOptions WindowOptions(const GameOptions& options)
     window.vsync = !options.screenshot.has_value();
     return window;
 }
+
+std::shared_ptr<Framework::TouchSessionRecording> SessionRecording(const GameOptions& options)
+{
+    if (options.replay.has_value()) {
+        return Framework::TouchSessionRecording::LoadFile(*options.replay);
+    }
+    if (options.record.has_value()) {
+        return std::make_shared<Framework::TouchSessionRecording>();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Engine::PlatformBackend> SessionBackend(const GameOptions& options, Engine::PlatformBackend& platform,
+                                                        Framework::TouchSessionRecording* recording)
+{
+    if (options.replay.has_value()) {
+        return std::make_unique<Framework::TouchReplayBackend>(platform, *recording);
+    }
+    if (options.record.has_value()) {
+        return std::make_unique<Framework::TouchRecordingBackend>(platform, *recording);
+    }
+    return nullptr;
+}
+
+// A replay's reports are the recorded session's again: they stay out of the player's log.
+std::unique_ptr<Engine::IAnalyticsEventLog> EventLog(const GameOptions& options)
+{
+    if (options.replay.has_value()) {
+        return std::make_unique<Engine::MemoryAnalyticsEventLog>();
+    }
+    return std::make_unique<Engine::FileAnalyticsEventLog>(options.dataDir / "analytics.jsonl");
+}
 } // namespace
 
 NativeGame::NativeGame(const GameOptions& options)
     : _options(options),
       _backend(WindowOptions(options)),
-      _app(_backend, options.contentDir),
+      _recording(SessionRecording(options)),
+      _sessionBackend(SessionBackend(options, _backend, _recording.get())),
+      _app(_sessionBackend ? *_sessionBackend : static_cast<Engine::PlatformBackend&>(_backend), options.contentDir),
       _progress(options.dataDir / "progress.json"),
-      _analytics(std::make_unique<Engine::FileAnalyticsEventLog>(options.dataDir / "analytics.jsonl")),
+      _analytics(EventLog(options)),
       _renderer(std::make_unique<Engine::GlRenderer>())
 {
     if (!_progress.LastLoadError().empty()) {
         Engine::DebugLog::LogWarning(_progress.LastLoadError());
     }
     // The framework's persisted values (progress, counters) live in the player's store.
-    _previousStore = Framework::KeyValueStores::SetCurrent(&_progress);
+    _previousStore = Framework::KeyValueStores::SetCurrent(_options.replay ? static_cast<Engine::IKeyValueStore*>(&_replayProgress)
+                                                                           : &_progress);
     // The reporting library initialises itself as the game starts, before any scene asks for it.
     Engine::AnalyticsReporter::SetCurrent(&_analytics);
     _analytics.FinishInitialization(true, true);
@@ -48,7 +90,12 @@ NativeGame::NativeGame(const GameOptions& options)
             _lastFrame = _renderer->ReadFrame();
         }
     });
-    _app.Scenes().LoadScene(_options.scene);
+    if (_options.record.has_value()) {
+        Framework::TouchSession::BeginRecording(_app, _recording, FirstScene(), std::random_device{}());
+    } else if (_options.replay.has_value()) {
+        Framework::TouchSession::BeginReplay(_app, *_recording);
+    }
+    _app.Scenes().LoadScene(FirstScene());
 }
 
 NativeGame::~NativeGame()
@@ -56,14 +103,31 @@ NativeGame::~NativeGame()
     Framework::KeyValueStores::SetCurrent(_previousStore);
 }
 
+std::string NativeGame::FirstScene() const
+{
+    if (_options.replay.has_value() && !_options.sceneGiven && !_recording->GetScene().empty()) {
+        return _recording->GetScene();
+    }
+    return _options.scene;
+}
+
 int NativeGame::Run()
 {
-    if (_options.screenshot.has_value()) {
-        return RunScreenshot();
+    const int code = _options.screenshot.has_value() ? RunScreenshot() : RunPlay();
+    if (!_options.replay.has_value()) {
+        _progress.Save();
     }
+    return WriteRecording() ? code : 1;
+}
+
+int NativeGame::RunPlay()
+{
     _app.GetTime().SetTargetFrameRate(60);
-    _app.Run();
-    _progress.Save();
+    if (_options.frames > 0) {
+        _app.RunFrames(_options.frames);
+    } else {
+        _app.Run();
+    }
     return 0;
 }
 
@@ -78,8 +142,23 @@ int NativeGame::RunScreenshot()
         return 1;
     }
     _lastFrame.SavePng(*_options.screenshot);
-    _progress.Save();
     return 0;
+}
+
+bool NativeGame::WriteRecording()
+{
+    if (!_options.record.has_value()) {
+        return true;
+    }
+    try {
+        _recording->SaveFile(*_options.record);
+    } catch (const std::exception& error) {
+        Engine::DebugLog::LogError(error.what());
+        return false;
+    }
+    Engine::DebugLog::Log("recorded " + std::to_string(_recording->FrameCount()) + " frames to " +
+                          _options.record->string());
+    return true;
 }
 
 } // namespace Tarnwick::App

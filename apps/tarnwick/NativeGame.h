@@ -8,6 +8,8 @@
 #include "engine/render/PixelImage.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/storage/FileKeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "framework/input/TouchSessionRecording.h"
 
 #include <memory>
 #include <string>
@@ -17,29 +19,43 @@ namespace Tarnwick::App {
 // The game in a native window: the SDL backend, the application over it, the GL renderer as its
 // draw step, the player's stored progress and the analytics reports, appended to
 // "analytics.jsonl" in the data folder.
+//
+// With --record the session is recorded (TouchSession) and written to the file on exit. With
+// --replay a recording is played instead of live input, with a progress store and an analytics
+// log of its own in memory, so the player's files stay as they were.
 class NativeGame {
 public:
-    // Opens the window (throws std::runtime_error when it cannot) and loads the first scene
-    // (throws the content error when it is faulty).
+    // Opens the window (throws std::runtime_error when it cannot), reads the recording to replay
+    // (throws what TouchSessionRecording::LoadFile throws) and loads the first scene (throws the
+    // content error when it is faulty).
     explicit NativeGame(const GameOptions& options);
     NativeGame(const NativeGame&) = delete;
     NativeGame& operator=(const NativeGame&) = delete;
     ~NativeGame();
 
-    // Plays until the window is closed, or draws the screenshot's frames and writes the last.
-    // Returns the process exit code.
+    // Plays until the window is closed or for --frames N frames, or draws the screenshot's frames
+    // and writes the last; then writes the recording. Returns the process exit code.
     int Run();
 
     // The SDL video driver the window opened with.
     std::string VideoDriver() const { return _backend.VideoDriver(); }
 
 private:
+    int RunPlay();
     int RunScreenshot();
+    // Writes the recording of --record; false (after logging why) when it could not be written.
+    bool WriteRecording();
+    std::string FirstScene() const;
 
     GameOptions _options;
     Engine::SdlBackend _backend;
+    // The session recorded or replayed, or none.
+    std::shared_ptr<Framework::TouchSessionRecording> _recording;
+    // Records or replays the frames on the SDL backend, or none.
+    std::unique_ptr<Engine::PlatformBackend> _sessionBackend;
     Engine::Application _app;
     Engine::FileKeyValueStore _progress;
+    Engine::MemoryKeyValueStore _replayProgress;
     Engine::IKeyValueStore* _previousStore = nullptr;
     Engine::AnalyticsReporter _analytics;
     std::unique_ptr<Engine::GlRenderer> _renderer;

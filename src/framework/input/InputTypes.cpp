@@ -3,8 +3,11 @@
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/input/TouchInputManager.h"
+#include "framework/input/TouchInputSystemRecorder.h"
 #include "framework/input/TouchInputSystemSO.h"
+#include "framework/input/TouchSessionRecording.h"
 #include "framework/input/TouchState.h"
+#include "framework/input/TouchStateRecorder.h"
 
 namespace Tarnwick::Framework {
 
@@ -16,6 +19,9 @@ void RegisterInputTypes()
     TouchState::Register(registry);
     TouchInputSystemSO::Register(registry);
     TouchInputManager::Register(registry);
+    TouchInputSystemRecorder::Register(registry);
+    TouchSessionRecording::Register(registry);
+    TouchStateRecorder::Register(registry);
 }
 
 } // namespace Tarnwick::Framework
