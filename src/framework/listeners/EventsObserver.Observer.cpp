@@ -3,6 +3,7 @@
 #include "engine/callbacks/CallbackPayload.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/listeners/FieldPathReader.h"
+#include "framework/listeners/MethodLookup.h"
 #include "framework/listeners/ObserverTypes.h"
 
 #include <memory>
@@ -45,14 +46,9 @@ Engine::Ref<Engine::Component> FindComponent(const Engine::SceneObject& target, 
 // receives `parameter`, or nullptr.
 const Engine::MethodInfo* FindMethod(const Engine::TypeInfo& type, const std::string& name, const ObservedType& parameter)
 {
-    for (const Engine::TypeInfo* owner = &type; owner != nullptr; owner = owner->Base()) {
-        for (const Engine::MethodInfo& method : owner->OwnMethods()) {
-            if (method.Name() == name && method.HasArgument() && parameter.IsReceivedBy(method.ArgumentType())) {
-                return &method;
-            }
-        }
-    }
-    return nullptr;
+    return MethodLookup::Find(type, name, [&parameter](const Engine::MethodInfo& method) {
+        return method.HasArgument() && parameter.IsReceivedBy(method.ArgumentType());
+    });
 }
 
 } // namespace
