@@ -7,6 +7,7 @@
 #include "framework/collections/FloatRange.h"
 #include "framework/collections/IntRange.h"
 #include "framework/commands/CommandTypes.h"
+#include "framework/conditions/ConditionTypes.h"
 #include "framework/events/EventTypes.h"
 #include "framework/haptics/HapticsTypes.h"
 #include "framework/i18n/InternationalizationTypes.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkTypes()
     RegisterAudioTypes();
     RegisterServiceTypes();
     RegisterProgressTypes();
+    RegisterConditionTypes();
     RegisterAnalyticsTypes();
 }
 
