@@ -7,6 +7,7 @@
 #include "framework/events/EventTypes.h"
 #include "framework/listeners/ObserverTypes.h"
 #include "framework/notifications/CancelNotificationSchedulingCommandSO.h"
+#include "framework/notifications/CustomNotificationSchedulingCommandSO.h"
 #include "framework/notifications/DeviceNotificationServiceSO.h"
 #include "framework/notifications/NotificationScheduling.h"
 #include "framework/notifications/NotificationSchedulingCommandSO.h"
@@ -33,6 +34,7 @@ void RegisterNotificationTypes()
         registry, "NotificationSchedulingEventListener");
     ObserverTypes::Instance().Add<NotificationScheduling>("NotificationScheduling");
     NotificationSchedulingCommandSO::Register(registry);
+    CustomNotificationSchedulingCommandSO::Register(registry);
     CancelNotificationSchedulingCommandSO::Register(registry);
 }
 
