@@ -141,5 +141,18 @@ TEST_F(AdRequestCommandsTest, AnAnswerArrivingAfterTheCommandIsGoneIsDropped)
     EXPECT_TRUE(Calls().empty());
 }
 
+TEST_F(AdRequestCommandsTest, AListenerInTheScenePassesTheAnswersOn)
+{
+    Write("scenes/Shop.json", R"({"$type": "Scene", "objects": [{"name": "Rewards", "components": [
+        {"$type": "AdResultEventListener", "_eventToListen": {"$ref": "events/AdResult.json"},
+         "_onEventListener": {"entries": [{"target": {"$ref": "probes/Probe.json"}, "method": "Note", "mode": "string",
+                                            "value": "reward"}]}}]}]})");
+    app.Scenes().LoadScene("scenes/Shop.json");
+    Service().answer = AdsResultStatus::Complete;
+    Execute(kRewarded, "shop");
+    const AdsResult answer("shop", "net", "RewardedVideo", AdsResultStatus::Complete, 0.25);
+    EXPECT_EQ(Calls(), (Strings{"result " + Describe(answer), "reward", "succeeded"}));
+}
+
 } // namespace
 } // namespace Tarnwick::Framework::AdsTesting
