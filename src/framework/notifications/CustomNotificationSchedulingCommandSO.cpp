@@ -8,7 +8,7 @@
 
 namespace Tarnwick::Framework {
 
-std::string CustomNotificationSchedulingCommandSO::Text(const Engine::Ref<ValueState<std::string>>& text,
+std::string CustomNotificationSchedulingCommandSO::Text(const Engine::Ref<StringInternationalizableValueSO>& text,
                                                         const char* field) const
 {
     return RequiredAsset::Get(text, *this, field).GetValue();

@@ -4,7 +4,7 @@
 #include "framework/commands/CommandWithTSO.h"
 #include "framework/notifications/MobileNotificationServiceSO.h"
 #include "framework/notifications/NotificationScheduling.h"
-#include "framework/valuestate/ValueState.h"
+#include "framework/i18n/StringInternationalizableValueSO.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ class TypeRegistry;
 
 namespace Tarnwick::Framework {
 
-// Schedules a notification whose texts come from text assets, usually translatable ones
-// (StringInternationalizableValueSO, whose value is the text in the player's language): the Id
-// of the record it is given, the values of `_titleString`, `_bodyString`, `_subtitleString` and
+// Schedules a notification whose texts are translatable text assets, each read in the player's
+// language (its source text until a translation is found): the Id of the record it is given, the
+// values of `_titleString`, `_bodyString`, `_subtitleString` and
 // `_categoryString` (read in this order), and a fire time `_delaySeconds` after the record's.
 // The record's own texts are not used. Throws std::logic_error when the service or a text asset
 // is not set, and std::out_of_range when the moved fire time leaves the calendar; nothing is
@@ -30,13 +30,13 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 private:
-    std::string Text(const Engine::Ref<ValueState<std::string>>& text, const char* field) const;
+    std::string Text(const Engine::Ref<StringInternationalizableValueSO>& text, const char* field) const;
 
     Engine::Ref<MobileNotificationServiceSO> _mobileNotificationService;
-    Engine::Ref<ValueState<std::string>> _titleString;
-    Engine::Ref<ValueState<std::string>> _subtitleString;
-    Engine::Ref<ValueState<std::string>> _bodyString;
-    Engine::Ref<ValueState<std::string>> _categoryString;
+    Engine::Ref<StringInternationalizableValueSO> _titleString;
+    Engine::Ref<StringInternationalizableValueSO> _subtitleString;
+    Engine::Ref<StringInternationalizableValueSO> _bodyString;
+    Engine::Ref<StringInternationalizableValueSO> _categoryString;
     float _delaySeconds = 0.0f;
 };
 

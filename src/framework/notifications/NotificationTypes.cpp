@@ -5,6 +5,7 @@
 #include "framework/collections/FloatRange.h"
 #include "framework/commands/CommandTypes.h"
 #include "framework/events/EventTypes.h"
+#include "framework/i18n/InternationalizationTypes.h"
 #include "framework/listeners/ObserverTypes.h"
 #include "framework/notifications/CancelNotificationSchedulingCommandSO.h"
 #include "framework/notifications/CustomNotificationSchedulingCommandSO.h"
@@ -25,6 +26,7 @@ void RegisterNotificationTypes()
     RegisterEventTypes(registry);
     RegisterCommandTypes();
     RegisterValueStateTypes();
+    RegisterInternationalizationTypes();
 
     // The payload first: the commands' base is named after it.
     NotificationScheduling::Register(registry);

@@ -1,49 +1,33 @@
 #include "framework/notifications/CustomNotificationSchedulingCommandSO.h"
 
-#include "engine/reflection/TypeRegistry.h"
-#include "framework/valuestate/ValueState.h"
 #include "NotificationTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace Tarnwick::Framework::NotificationTesting {
 namespace {
 
-// A text asset that notes, by its name, each time its value is read.
-class NotedTextSO final : public ValueState<std::string> {
-public:
-    std::string GetValue() override
-    {
-        Reads().push_back(GetName());
-        return ValueState<std::string>::GetValue();
-    }
-
-    static std::vector<std::string>& Reads()
-    {
-        static std::vector<std::string> reads;
-        return reads;
-    }
-};
-
+// Four translatable texts: the title has the key "title", which the German table translates; the
+// others have no key and read as their source texts.
 class CustomNotificationSchedulingCommandTest : public NotificationTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        NotificationTest::SetUpTestSuite();
-        Engine::TypeRegistry::Instance().RegisterObject<NotedTextSO, ValueState<std::string>>("TestNotedTextSO");
-    }
-
     void SetUp() override
     {
         NotificationTest::SetUp();
-        NotedTextSO::Reads().clear();
-        for (const char* name : {"Title", "Subtitle", "Body", "Category"}) {
+        Write("keys/Title.json", R"({"$type": "StringValueSO", "data": "title"})");
+        Write("codes/De.json", R"({"$type": "StringValueSO", "data": "de"})");
+        Write("services/Translations.json", R"({"$type": "DefaultInternationalizationServiceSO",
+            "_currentIsoCode": "de", "_translationSets": [{"Key": {"$ref": "keys/Title.json"},
+            "TranslationKeyPairs": [{"IsoCode": {"$ref": "codes/De.json"}, "Value": "Komm bald wieder"}]}]})");
+        Write("texts/Title.json", R"({"$type": "StringInternationalizableValueSO", "data": "Come back",
+            "_internationalizationKey": {"$ref": "keys/Title.json"},
+            "_internationalizationService": {"$ref": "services/Translations.json"}})");
+        for (const char* name : {"Subtitle", "Body", "Category"}) {
             Write(std::string("texts/") + name + ".json",
-                  R"({"$type": "TestNotedTextSO", "data": "the )" + std::string(name) + R"("})");
+                  R"({"$type": "StringInternationalizableValueSO", "data": "the )" + std::string(name) + R"("})");
         }
     }
 
@@ -54,16 +38,15 @@ protected:
     }
 };
 
-TEST_F(CustomNotificationSchedulingCommandTest, SchedulesTheIdWithItsOwnTextsAndTheDelayedFireTime)
+TEST_F(CustomNotificationSchedulingCommandTest, SchedulesTheIdWithItsOwnTextsInThePlayersLanguage)
 {
     Write("commands/Custom.json", R"({"$type": "CustomNotificationSchedulingCommandSO",
         "_mobileNotificationService": {"$ref": "services/Recording.json"}, "_delaySeconds": 3600, )" + Texts() + "}");
     Load<CustomNotificationSchedulingCommandSO>("commands/Custom.json")->Execute(Sample());
 
     ASSERT_EQ(Recording().scheduled.size(), 1u);
-    EXPECT_EQ(Recording().scheduled[0], NotificationScheduling(7, "the Title", "the Body", "the Subtitle", "the Category",
-                                                               DateTime(2024, 3, 5, 10, 0, 0)));
-    EXPECT_EQ(NotedTextSO::Reads(), (std::vector<std::string>{"Title", "Body", "Subtitle", "Category"}));
+    EXPECT_EQ(Recording().scheduled[0], NotificationScheduling(7, "Komm bald wieder", "the Body", "the Subtitle",
+                                                               "the Category", DateTime(2024, 3, 5, 10, 0, 0)));
 }
 
 TEST_F(CustomNotificationSchedulingCommandTest, AMissingTextOrServiceSchedulesNothing)
