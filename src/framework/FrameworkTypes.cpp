@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/audio/AudioTypes.h"
 #include "framework/collections/FloatRange.h"
@@ -13,8 +14,12 @@
 #include "framework/i18n/InternationalizationTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/listeners/ListenerTypes.h"
+#include "framework/mute/MuteTypes.h"
+#include "framework/notifications/NotificationTypes.h"
 #include "framework/progress/ProgressTypes.h"
+#include "framework/remoteconfig/RemoteConfigTypes.h"
 #include "framework/requests/RequestTypes.h"
+#include "framework/review/ReviewTypes.h"
 #include "framework/services/ServiceTypes.h"
 #include "framework/tools/ToolTypes.h"
 #include "framework/valuestate/ValueStateTypes.h"
@@ -41,6 +46,11 @@ void RegisterFrameworkTypes()
     RegisterProgressTypes();
     RegisterConditionTypes();
     RegisterAnalyticsTypes();
+    RegisterAdsTypes();
+    RegisterNotificationTypes();
+    RegisterRemoteConfigTypes();
+    RegisterReviewTypes();
+    RegisterMuteTypes();
 }
 
 } // namespace Tarnwick::Framework
