@@ -1,6 +1,8 @@
 #include "BakeCommand.h"
 
 #include "engine/assets/ContentBaker.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "framework/valuestate/KeyValueStores.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +31,12 @@ int RunBake(const std::vector<std::string>& arguments)
         std::fprintf(stderr, "bake: the content folder \"%s\" does not exist\n", root.string().c_str());
         return 2;
     }
+    // Assets that read the player's settings when loaded (the haptics service) read them from an
+    // empty store of their own: baking never touches a player's progress.
+    Engine::MemoryKeyValueStore store;
+    Engine::IKeyValueStore* previousStore = Framework::KeyValueStores::SetCurrent(&store);
     Engine::ContentBaker::Result result = Engine::ContentBaker::Bake(root, !check);
+    Framework::KeyValueStores::SetCurrent(previousStore);
     for (const std::string& fault : result.errors) {
         std::fprintf(stderr, "error: %s\n", fault.c_str());
     }

@@ -8,31 +8,7 @@ import { launch, openPhonePage } from "./support/browser.mjs";
 import { SITE, errorsIn, frames, openGame } from "./support/game.mjs";
 import { serve } from "../../apps/web/serve.mjs";
 import { Touch } from "./support/touch.mjs";
-
-// Records every audio context the page makes and counts the blocks its script processors render.
-function watchAudio() {
-  const contexts = [];
-  Object.defineProperty(window, "audioContexts", { value: contexts });
-  window.audioBlocks = 0;
-  const Original = window.AudioContext;
-  window.AudioContext = class extends Original {
-    constructor(...options) {
-      super(...options);
-      contexts.push(this);
-    }
-  };
-  const createScriptProcessor = Original.prototype.createScriptProcessor;
-  Original.prototype.createScriptProcessor = function (...options) {
-    const node = createScriptProcessor.apply(this, options);
-    node.addEventListener("audioprocess", () => {
-      window.audioBlocks += 1;
-    });
-    return node;
-  };
-}
-
-const audioState = (page) =>
-  page.evaluate(() => ({ contexts: window.audioContexts.map((c) => c.state), blocks: window.audioBlocks }));
+import { audioState, watchAudio } from "./support/audio.mjs";
 
 describe("sound in the browser", () => {
   let server;

@@ -8,28 +8,9 @@ import path from "node:path";
 
 import { launch, openPhonePage } from "./support/browser.mjs";
 import { OUTPUT, SITE, errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
+import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
 import { serve } from "../../apps/web/serve.mjs";
 import { Touch } from "./support/touch.mjs";
-
-// Level 1: a row of three spots between two terminals, three single blocks in hand, three moves.
-// The first board spot is cell (1, 0); the scene lifts a dragged tile one unit up the board
-// (its drag offset), so the finger is let go one unit below the cell.
-const SPOTS = ["spot (1,0 - 1)", "spot (2,0 - 2)", "spot (3,0 - 3)"];
-const DRAG_OFFSET = [0, 0, 1];
-
-// Drags the tile in the hand's first spot onto the board spot with a finger, and waits until the
-// hand holds one tile fewer.
-async function dragFirstTileTo(page, touch, spotName) {
-  const hand = await find(page, "Hand");
-  const tile = await find(page, `Hand/${hand.children[0]}`);
-  const spot = await find(page, spotName);
-  assert.ok(tile?.client && spot, `the hand tile and ${spotName} are on screen`);
-  const target = spot.position.map((value, axis) => value - DRAG_OFFSET[axis]);
-  const drop = await page.evaluate((world) => globalThis.tarnwick.screenPoint(world), target);
-  await touch.drag(tile.client, drop.client, 10, page);
-  await page.waitForFunction((left) => globalThis.tarnwick.find("Hand").children.length === left,
-    hand.children.length - 1, { timeout: 10000 });
-}
 
 async function movesShown(page) {
   return (await find(page, "Moves Value"))?.text;

@@ -80,6 +80,12 @@ public:
     // The cause of the last failure report seen; empty when none.
     const std::string& GetFailCause() const { return _failCause; }
 
+    // The headless platform the play runs on: the sounds it played and the vibration patterns it
+    // was asked for, in order.
+    Engine::HeadlessBackend& GetBackend() { return _backend; }
+    // The running game (its assets: the player's settings, say); none before Start.
+    Engine::Application* GetApplication() const { return _app.get(); }
+
 private:
     struct Scene;
 
