@@ -2,6 +2,8 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "framework/valuestate/KeyValueStores.h"
 #include "game/gameplay/SolutionReplay.h"
 #include "game/levelsource/HandMadeLevelPrototypeSO.h"
 #include "game/levelsource/LevelLoaderServiceSO.h"
@@ -51,7 +53,7 @@ std::vector<std::string> SolutionFiles(const std::filesystem::path& root)
 
 // Reads the loader and the solutions in an application of its own, which is gone before any
 // level is replayed.
-Catalogue ReadCatalogue(const std::filesystem::path& root)
+Catalogue ReadCatalogueIn(const std::filesystem::path& root)
 {
     Engine::HeadlessBackend backend;
     Engine::Application app(backend, root);
@@ -71,6 +73,22 @@ Catalogue ReadCatalogue(const std::filesystem::path& root)
         catalogue.solutions[levelPath] = KnownSolution{path, solution->GetPlacements()};
     }
     return catalogue;
+}
+
+// Assets that read persisted settings when they load (the levels' tiles reach the haptics
+// service) read them from an empty store of the check's own, never the caller's.
+Catalogue ReadCatalogue(const std::filesystem::path& root)
+{
+    Engine::MemoryKeyValueStore store;
+    Engine::IKeyValueStore* const previous = Framework::KeyValueStores::SetCurrent(&store);
+    try {
+        Catalogue catalogue = ReadCatalogueIn(root);
+        Framework::KeyValueStores::SetCurrent(previous);
+        return catalogue;
+    } catch (...) {
+        Framework::KeyValueStores::SetCurrent(previous);
+        throw;
+    }
 }
 
 LevelSolveResult Replay(const std::filesystem::path& root, int level, const std::string& source,
