@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/valuestate/ValueStatePersistent.h"
 
 namespace Tarnwick::Framework {
@@ -11,6 +13,8 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
+    // Kept under the asset's name.
+    std::string StoredKey() const override { return GetName(); }
     void Serialize(const float& value) override;
     float Unserialize() override;
 
