@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/valuestate/ValueStatePersistent.h"
 
 namespace Tarnwick::Framework {
@@ -13,8 +11,6 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
-    // Kept under the asset's name.
-    std::string StoredKey() const override { return GetName(); }
     void Serialize(const float& value) override;
     float Unserialize() override;
 

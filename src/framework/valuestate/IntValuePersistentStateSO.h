@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/valuestate/ValueStatePersistent.h"
 
 namespace Tarnwick::Framework {
@@ -18,8 +16,6 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
-    // Kept under the asset's name.
-    std::string StoredKey() const override { return GetName(); }
     void Serialize(const int& value) override;
     int Unserialize() override;
 

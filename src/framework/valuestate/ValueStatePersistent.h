@@ -89,8 +89,8 @@ protected:
 
     void OnLoaded() override { OnAfterLoad(); }
 
-    // The key the value is stored under: `_key` unless the state keeps it under another name.
-    virtual std::string StoredKey() const { return _key; }
+    // The key the value is stored under: the asset's name, unless the state keeps it under `_key`.
+    virtual std::string StoredKey() const { return this->GetName(); }
     // Writes `value` to the store.
     virtual void Serialize(const TData& value) = 0;
     // Reads the value from the store, or the state's default when the store has none.
