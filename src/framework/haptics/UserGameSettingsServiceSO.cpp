@@ -25,6 +25,12 @@ void UserGameSettingsServiceSO::SetIsHapticsActive(bool active)
     RequiredAsset::Get(_hapticsState, *this, "_hapticsState").SetValue(active);
 }
 
+void UserGameSettingsServiceSO::ForgetStates()
+{
+    RequiredAsset::Get(_muteState, *this, "_muteState").Forget();
+    RequiredAsset::Get(_hapticsState, *this, "_hapticsState").Forget();
+}
+
 void UserGameSettingsServiceSO::Register(Engine::TypeRegistry& registry)
 {
     registry.RegisterObject<UserGameSettingsServiceSO, Engine::AssetObject>("UserGameSettingsServiceSO")
@@ -33,7 +39,8 @@ void UserGameSettingsServiceSO::Register(Engine::TypeRegistry& registry)
         .Method("IsMute", &UserGameSettingsServiceSO::IsMute)
         .Method("SetIsMute", &UserGameSettingsServiceSO::SetIsMute)
         .Method("IsHapticsActive", &UserGameSettingsServiceSO::IsHapticsActive)
-        .Method("SetIsHapticsActive", &UserGameSettingsServiceSO::SetIsHapticsActive);
+        .Method("SetIsHapticsActive", &UserGameSettingsServiceSO::SetIsHapticsActive)
+        .Method("ForgetStates", &UserGameSettingsServiceSO::ForgetStates);
 }
 
 } // namespace Tarnwick::Framework

@@ -21,8 +21,10 @@ public:
     void SetIsMute(bool muted);
     bool IsHapticsActive();
     void SetIsHapticsActive(bool active);
+    // Deletes both stored flags, so that each reads its state's default again (as on a first run).
+    void ForgetStates();
 
-    // Registers "UserGameSettingsServiceSO" with "_muteState", "_hapticsState" and the four
+    // Registers "UserGameSettingsServiceSO" with "_muteState", "_hapticsState" and the five
     // methods above.
     static void Register(Engine::TypeRegistry& registry);
 

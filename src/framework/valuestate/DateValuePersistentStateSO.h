@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/valuestate/DateFields.h"
 #include "framework/valuestate/DateTime.h"
 #include "framework/valuestate/ValueStatePersistent.h"
@@ -15,6 +17,8 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
+    // Kept under `_key`.
+    std::string StoredKey() const override { return _key; }
     void Serialize(const DateTime& value) override;
     DateTime Unserialize() override;
 };

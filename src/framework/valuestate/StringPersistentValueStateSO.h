@@ -12,6 +12,8 @@ public:
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
+    // Kept under `_key`.
+    std::string StoredKey() const override { return _key; }
     void Serialize(const std::string& value) override;
     std::string Unserialize() override;
 };

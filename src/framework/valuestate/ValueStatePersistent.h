@@ -47,6 +47,17 @@ public:
         Serialize(value);
     }
 
+    // Deletes the stored value and forgets the kept one, so the next read gives the state's
+    // default (what a first run reads).
+    void Forget()
+    {
+        _initialized = false;
+        const std::string key = StoredKey();
+        if (Engine::IKeyValueStore* store = StoreFor(key)) {
+            store->DeleteKey(key);
+        }
+    }
+
     // Runs when the asset has been loaded; nothing to do: the value is read lazily.
     virtual void OnAfterLoad() {}
 
@@ -78,6 +89,8 @@ protected:
 
     void OnLoaded() override { OnAfterLoad(); }
 
+    // The key the value is stored under: the asset's name, unless the state keeps it under `_key`.
+    virtual std::string StoredKey() const { return this->GetName(); }
     // Writes `value` to the store.
     virtual void Serialize(const TData& value) = 0;
     // Reads the value from the store, or the state's default when the store has none.

@@ -5,6 +5,7 @@
 #include "game/gameplay/GameplayLayout.h"
 #include "game/gameplay/LevelOutcomeGate.h"
 #include "game/levelsource/LevelSolutionSO.h"
+#include "game/settings/SettingsTypes.h"
 
 namespace Tarnwick::Game {
 
@@ -15,6 +16,7 @@ void RegisterGameplayTypes()
     GameplayLayout::Register(registry);
     LevelOutcomeGate::Register(registry);
     LevelSolutionSO::Register(registry);
+    RegisterSettingsTypes();
 }
 
 } // namespace Tarnwick::Game

@@ -69,6 +69,8 @@ public:
     // runs a few frames. When the tap loads the scene again, the play follows the new scene: the
     // level is then the one the store holds. Empty when the button was tapped; otherwise why not.
     std::string PressButton(const std::string& label);
+    // Whether a button whose label reads `label` is on screen.
+    bool ShowsButton(const std::string& label) const { return FindButton(label) != nullptr; }
 
     int GetLevel() const { return _level; }
     // The level number the play's key-value store holds ("LEVEL"; 1 before any is stored).
@@ -79,6 +81,11 @@ public:
     Outcome GetReportedOutcome() const { return _reported; }
     // The cause of the last failure report seen; empty when none.
     const std::string& GetFailCause() const { return _failCause; }
+    // The play's key-value store: a restart is a new play given this store's contents before its
+    // Start.
+    Engine::MemoryKeyValueStore& Store() { return _store; }
+    // The headless platform the play runs on (its language, say, set before Start).
+    Engine::HeadlessBackend& Backend() { return _backend; }
 
     // The headless platform the play runs on: the sounds it played and the vibration patterns it
     // was asked for, in order.

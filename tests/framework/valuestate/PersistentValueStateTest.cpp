@@ -345,5 +345,32 @@ TEST_F(PersistentValueStateTest, BeforeSaveAStateWithoutAKeyGetsARandomIntegerKe
     EXPECT_EQ(keyed->GetKey(), "player-name");
 }
 
+// Writes `value`, forgets it, and expects the store empty and the default read back, by this
+// state and by a fresh one on the same store (a restart).
+template <class State, class T>
+void ExpectForgotten(const std::string& name, const std::string& keyField, const T& value, const T& fallback)
+{
+    SCOPED_TRACE(name);
+    MemoryKeyValueStore store;
+    CurrentStore current(&store);
+    auto state = MakeState<State>(name, keyField);
+    state->SetValue(value);
+    ASSERT_EQ(store.Values().size(), 1u);
+    state->Forget();
+    EXPECT_TRUE(store.Values().empty()) << "the stored value is deleted";
+    EXPECT_EQ(state->GetValue(), fallback) << "the kept value is forgotten too";
+    EXPECT_EQ(MakeState<State>(name, keyField)->GetValue(), fallback);
+}
+
+TEST_F(PersistentValueStateTest, ForgettingDeletesTheStoredValueUnderTheStatesOwnKey)
+{
+    // States kept under the asset's name and states kept under `_key`.
+    ExpectForgotten<BoolValuePersistentStateSO>("Muted", "", true, false);
+    ExpectForgotten<IntValuePersistentStateSO>("Coins", "", 12, 0);
+    ExpectForgotten<LongValuePersistentStateSO>("Score", "", std::int64_t{-3}, std::int64_t{0});
+    ExpectForgotten<StringPersistentValueStateSO>("PlayerName", "-1204", std::string("Ann"), std::string());
+    ExpectForgotten<DateValuePersistentStateSO>("LastPlay", "551", DateTime(2024, 3, 5, 9, 7, 0), DateTime());
+}
+
 } // namespace
 } // namespace Tarnwick::Framework

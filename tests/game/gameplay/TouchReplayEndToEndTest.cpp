@@ -193,7 +193,11 @@ TEST_F(TouchReplayEndToEndTest, ARecordedSessionReplaysToTheSameStoredLevelAndAn
         << "level 1 was not completed";
     // The win shows the next-level button; tapping it reloads the scene into level 2.
     Engine::Button* next = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (next = FindActive<Engine::Button>(*_app->Scenes().GetActiveScene())) != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] {
+        const Engine::SceneObject* object = _app->Scenes().GetActiveScene()->FindObject("Next Level Button");
+        next = object != nullptr && object->IsActiveInHierarchy() ? object->GetComponent<Engine::Button>() : nullptr;
+        return next != nullptr;
+    }));
     TapButton(*next);
     ASSERT_TRUE(RunUntil([this] { return Reported(Reports(), R"("report":"levelStarted","level":2)"); }))
         << "the next-level button was not taken";

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/haptics/UserGameSettingsServiceSO.h"
+#include "framework/i18n/DefaultInternationalizationServiceSO.h"
+#include "framework/i18n/StringInternationalizableValueSO.h"
+#include "framework/progress/LevelServiceSO.h"
+#include "framework/services/SceneLoaderServiceSO.h"
+#include "framework/valuestate/StringPersistentValueStateSO.h"
+#include "game/level/TileDragAndDrop.h"
+#include "game/settings/SettingsLanguage.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Tarnwick::Engine {
+class TypeRegistry;
+}
+
+namespace Tarnwick::Game {
+
+// The player's settings panel: sound and haptics on or off (the two flags of `_settings`, stored
+// at once), the language (cycling through `_languages`, applied to `_translations` at once and
+// remembered in `_languageState`), and resetting the progress behind a confirmation. Buttons call
+// its methods by name.
+//
+// While the panel is open the tile input (`_tileInput`) is off, and so are the buttons it covers
+// (`_coveredButtons`: buttons take every tap inside their rectangle, whatever lies above them);
+// closing gives each back the state it had when the panel opened, so a level that had ended stays
+// without tile input.
+//
+// On waking, a remembered language that is one of `_languages` becomes the current one (otherwise
+// the platform's language stands). The option labels show the source texts of the on/off texts
+// and the chosen language's name; a TranslatedText on each label shows them translated.
+//
+// Resetting forgets the stored level (`_levelService`'s key), the two flags and the remembered
+// language, returns the current language to the platform's (the first of `_languages` when the
+// platform tells none), closes the panel and reloads the scene through `_sceneLoader`.
+class SettingsPanel final : public Engine::Component {
+public:
+    void Open();
+    void Close();
+    bool IsOpen() const { return _open; }
+    void ToggleSound();
+    void ToggleHaptics();
+    void NextLanguage();
+    void AskReset();
+    void CancelReset();
+    void ConfirmReset();
+
+    // Registers the record SettingsLanguage and "SettingsPanel" with its fields and the methods
+    // above.
+    static void Register(Engine::TypeRegistry& registry);
+
+protected:
+    void Awake() override;
+
+private:
+    // Logs an error naming `field` when `present` is false.
+    bool Require(bool present, const char* field) const;
+    void ShowConfirmation(bool shown);
+    // Turns the tile input and the covered buttons off, remembering their states.
+    void Cover();
+    // Gives them back the states Cover found.
+    void Uncover();
+    void ShowStates();
+    // The index in `_languages` of the current language; 0 when it is none of them.
+    std::size_t CurrentLanguage();
+    void UseLanguage(const std::string& isoCode);
+
+    Engine::Ref<Engine::SceneObject> _panel;
+    Engine::Ref<Engine::SceneObject> _options;
+    Engine::Ref<Engine::SceneObject> _confirmation;
+    Engine::Ref<TileDragAndDrop> _tileInput;
+    std::vector<Engine::Ref<Engine::Button>> _coveredButtons;
+    Engine::Ref<Framework::UserGameSettingsServiceSO> _settings;
+    Engine::Ref<Framework::DefaultInternationalizationServiceSO> _translations;
+    std::vector<SettingsLanguage> _languages;
+    Engine::Ref<Framework::StringPersistentValueStateSO> _languageState;
+    Engine::Ref<Framework::LevelServiceSO> _levelService;
+    Engine::Ref<Framework::SceneLoaderServiceSO> _sceneLoader;
+    Engine::Ref<Engine::TextLabel> _soundLabel;
+    Engine::Ref<Engine::TextLabel> _hapticsLabel;
+    Engine::Ref<Engine::TextLabel> _languageLabel;
+    Engine::Ref<Framework::StringInternationalizableValueSO> _soundOnText;
+    Engine::Ref<Framework::StringInternationalizableValueSO> _soundOffText;
+    Engine::Ref<Framework::StringInternationalizableValueSO> _hapticsOnText;
+    Engine::Ref<Framework::StringInternationalizableValueSO> _hapticsOffText;
+
+    bool _open = false;
+    bool _inputWasEnabled = true;
+    std::vector<bool> _buttonsWereInteractable;
+};
+
+} // namespace Tarnwick::Game
