@@ -84,11 +84,8 @@ public:
     // The play's key-value store: a restart is a new play given this store's contents before its
     // Start.
     Engine::MemoryKeyValueStore& Store() { return _store; }
-    // The headless platform the play runs on (its language, say, set before Start).
-    Engine::HeadlessBackend& Backend() { return _backend; }
-
-    // The headless platform the play runs on: the sounds it played and the vibration patterns it
-    // was asked for, in order.
+    // The headless platform the play runs on: its language (set before Start), the sounds it
+    // played and the vibration patterns it was asked for, in order.
     Engine::HeadlessBackend& GetBackend() { return _backend; }
     // The running game (its assets: the player's settings, say); none before Start.
     Engine::Application* GetApplication() const { return _app.get(); }

@@ -103,6 +103,7 @@ void SettingsPanel::ToggleHaptics()
 {
     if (Require(_settings.Get() != nullptr, "_settings")) {
         _settings->SetIsHapticsActive(!_settings->IsHapticsActive());
+        ApplyHaptics();
         ShowStates();
     }
 }
@@ -135,6 +136,7 @@ void SettingsPanel::ConfirmReset()
     }
     if (_settings.Get() != nullptr) {
         _settings->ForgetStates();
+        ApplyHaptics();
     }
     if (_languageState.Get() != nullptr) {
         _languageState->Forget();
@@ -148,6 +150,13 @@ void SettingsPanel::ConfirmReset()
     Close();
     if (Require(_sceneLoader.Get() != nullptr, "_sceneLoader")) {
         _sceneLoader->Reload();
+    }
+}
+
+void SettingsPanel::ApplyHaptics()
+{
+    if (_hapticsService.Get() != nullptr && _settings.Get() != nullptr) {
+        _hapticsService->SetActive(_settings->IsHapticsActive());
     }
 }
 
@@ -207,6 +216,7 @@ void SettingsPanel::Register(Engine::TypeRegistry& registry)
         .Field("_tileInput", &SettingsPanel::_tileInput)
         .Field("_coveredButtons", &SettingsPanel::_coveredButtons)
         .Field("_settings", &SettingsPanel::_settings)
+        .Field("_hapticsService", &SettingsPanel::_hapticsService)
         .Field("_translations", &SettingsPanel::_translations)
         .Field("_languages", &SettingsPanel::_languages)
         .Field("_languageState", &SettingsPanel::_languageState)

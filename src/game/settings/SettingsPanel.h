@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/haptics/HapticsServiceSO.h"
 #include "framework/haptics/UserGameSettingsServiceSO.h"
 #include "framework/i18n/DefaultInternationalizationServiceSO.h"
 #include "framework/i18n/StringInternationalizableValueSO.h"
@@ -60,6 +61,8 @@ protected:
     void Awake() override;
 
 private:
+    // Switches the haptics service with the haptics flag.
+    void ApplyHaptics();
     // Logs an error naming `field` when `present` is false.
     bool Require(bool present, const char* field) const;
     void ShowConfirmation(bool shown);
@@ -78,6 +81,9 @@ private:
     Engine::Ref<TileDragAndDrop> _tileInput;
     std::vector<Engine::Ref<Engine::Button>> _coveredButtons;
     Engine::Ref<Framework::UserGameSettingsServiceSO> _settings;
+    // Switched with the haptics flag, so vibration comes back at once when it is turned on again
+    // (the service switches the vibration library off at load when the flag is off). Optional.
+    Engine::Ref<Framework::HapticsServiceSO> _hapticsService;
     Engine::Ref<Framework::DefaultInternationalizationServiceSO> _translations;
     std::vector<SettingsLanguage> _languages;
     Engine::Ref<Framework::StringPersistentValueStateSO> _languageState;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarnwick::Game {
@@ -45,12 +46,25 @@ TEST(SettingsPanelEndToEndTest, SoundAndHapticsTurnedOffStayOffAfterARestart)
     EXPECT_FALSE(Settings().IsHapticsActive());
     Press(*first, {"Close"});
 
-    auto second = StartPlay(first->GetStoredLevel(), {}, first.get());
+    const int stored = first->GetStoredLevel();
+    auto second = StartPlay(stored, {}, std::move(first));
     EXPECT_TRUE(Settings().IsMute());
     EXPECT_FALSE(Settings().IsHapticsActive());
     Press(*second, {"Settings"});
     EXPECT_TRUE(second->ShowsButton("Sound off"));
     EXPECT_TRUE(second->ShowsButton("Haptics off"));
+    Press(*second, {"Close"});
+
+    // Level 3 as its known solution plays it: each straight turned flat onto the bottom row.
+    ASSERT_EQ(second->Place({0, 1, 2, 0}).fault, "");
+    EXPECT_TRUE(second->GetBackend().Audio().Played().empty()) << "muted";
+    EXPECT_TRUE(second->GetBackend().VibrationPatterns().empty()) << "haptics off";
+
+    // Turned on again, vibration comes back at once, without a restart.
+    Press(*second, {"Settings", "Haptics off", "Close"});
+    EXPECT_TRUE(Settings().IsHapticsActive());
+    ASSERT_EQ(second->Place({1, 1, 2, 0}).fault, "");
+    EXPECT_FALSE(second->GetBackend().VibrationPatterns().empty());
 }
 
 bool NextLevelTakesTaps()

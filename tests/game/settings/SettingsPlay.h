@@ -19,17 +19,21 @@
 namespace Tarnwick::Game::Testing {
 
 // A play of the gameplay scene on the real content, started at `level` with the platform
-// language `language` and, for a restart, the stored values of an earlier play.
+// language `language` and, for a restart, the stored values of an earlier play, which ends first
+// (touch input follows one running game at a time, as on a device).
 inline std::unique_ptr<LevelPlay> StartPlay(int level, const std::string& language = {},
-                                            LevelPlay* earlier = nullptr)
+                                            std::unique_ptr<LevelPlay> earlier = nullptr)
 {
     RegisterGameTypes();
     RegisterSettingsTypes();
-    auto play = std::make_unique<LevelPlay>(TARNWICK_CONTENT_DIR, level);
+    Engine::MemoryKeyValueStore stored;
     if (earlier != nullptr) {
-        play->Store() = earlier->Store();
+        stored = earlier->Store();
+        earlier.reset();
     }
-    play->Backend().SetLanguageCode(language);
+    auto play = std::make_unique<LevelPlay>(TARNWICK_CONTENT_DIR, level);
+    play->Store() = stored;
+    play->GetBackend().SetLanguageCode(language);
     const std::string fault = play->Start();
     if (!fault.empty()) {
         throw std::runtime_error("the level did not start: " + fault);

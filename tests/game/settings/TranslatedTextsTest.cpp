@@ -77,7 +77,7 @@ TEST(TranslatedTextsTest, AChosenLanguageShowsAtOnceAndIsRemembered)
     ASSERT_EQ(first->PressButton("Schließen"), "");
 
     // The platform still speaks English; the choice stands.
-    auto second = StartPlay(4, "en", first.get());
+    auto second = StartPlay(4, "en", std::move(first));
     EXPECT_EQ(LabelText("Moves Label"), "ZÜGE");
     ASSERT_EQ(second->PressButton("Einstellungen"), "");
     ASSERT_EQ(second->PressButton("Deutsch"), "");
