@@ -1,5 +1,7 @@
 #include "LevelCommand.h"
 
+#include "LevelSolveCommand.h"
+
 #include "engine/reflection/ContentError.h"
 #include "engine/storage/FileKeyValueStore.h"
 #include "game/gameplay/LevelPlay.h"
@@ -246,6 +248,9 @@ int RunLevel(const std::vector<std::string>& arguments)
     }
     if (!arguments.empty() && arguments.front() == "play") {
         return RunPlay(arguments);
+    }
+    if (!arguments.empty() && arguments.front() == "solve") {
+        return RunLevelSolve(arguments);
     }
     std::fputs(Usage, stderr);
     return 2;

@@ -32,6 +32,7 @@
 #include "game/match/MatchAnimator.h"
 #include "game/match/MatchCollection.h"
 #include "game/match/MatchEventData.h"
+#include "game/tile/TileAnchor.h"
 #include "game/tile/TileController.h"
 #include "game/turn/MatchServiceSO.h"
 
@@ -67,19 +68,8 @@ T* FindComponent(const Engine::Scene& scene)
 // The block of the tile at the tile's own origin: the anchor of a placement.
 const Engine::Transform* AnchorBlock(const TileController& tile)
 {
-    const Engine::Transform* anchor = nullptr;
-    float nearest = 0.0f;
-    for (const Engine::Ref<TileBlockController>& block : tile.GetBlocks()) {
-        if (const TileBlockController* controller = block.Get()) {
-            const glm::vec3 offset = controller->GetTransform().GetPosition() - tile.GetTransform().GetPosition();
-            const float distance = glm::dot(offset, offset);
-            if (anchor == nullptr || distance < nearest) {
-                anchor = &controller->GetTransform();
-                nearest = distance;
-            }
-        }
-    }
-    return anchor;
+    const TileBlockController* anchor = TileAnchor::Of(tile);
+    return anchor == nullptr ? nullptr : &anchor->GetTransform();
 }
 
 std::string PathOf(const Engine::AssetObject* asset)

@@ -8,8 +8,11 @@
 #include "game/levelsource/HandMadeLevelPrototypeSO.h"
 #include "game/levelsource/LevelLoaderServiceSO.h"
 #include "game/levelsource/LevelSolutionSO.h"
+#include "game/solver/LevelSolveReport.h"
+#include "game/solver/LevelSolver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <map>
 #include <string>
@@ -19,17 +22,29 @@ namespace Tarnwick::Game {
 
 namespace {
 
+// A figure with one decimal.
+std::string Describe(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 struct KnownSolution {
     std::string path;
     std::vector<LevelSolutionPlacement> placements;
     bool used = false;
 };
 
-// The loader's hand-made levels: (level number, source path).
-using HandMadeLevels = std::vector<std::pair<int, std::string>>;
+struct CataloguedLevel {
+    int number = 0;
+    std::string source;
+    bool handMade = false;
+};
 
 struct Catalogue {
-    HandMadeLevels levels;
+    // Every level of the loader's list, in level order.
+    std::vector<CataloguedLevel> levels;
     // By the content path of the level each solves.
     std::map<std::string, KnownSolution> solutions;
 };
@@ -53,17 +68,17 @@ std::vector<std::string> SolutionFiles(const std::filesystem::path& root)
 
 // Reads the loader and the solutions in an application of its own, which is gone before any
 // level is replayed.
-Catalogue ReadCatalogueIn(const std::filesystem::path& root)
+Catalogue ReadCatalogueIn(const std::filesystem::path& root, int lastLevel)
 {
     Engine::HeadlessBackend backend;
     Engine::Application app(backend, root);
     Catalogue catalogue;
     const auto loader = app.Assets().Load<LevelLoaderServiceSO>(LevelSolveCheck::LoaderPath);
-    int number = 0;
-    for (const Engine::Ref<LevelPrototypeSO>& source : loader->GetLevels()) {
-        ++number;
-        if (const auto* handMade = dynamic_cast<const HandMadeLevelPrototypeSO*>(source.Get())) {
-            catalogue.levels.emplace_back(number, handMade->GetAssetPath());
+    const int listed = static_cast<int>(loader->GetLevels().size());
+    for (int number = 1; number <= std::max(listed, lastLevel); ++number) {
+        if (const LevelPrototypeSO* level = loader->Load(number).Get()) {
+            const bool handMade = dynamic_cast<const HandMadeLevelPrototypeSO*>(level) != nullptr;
+            catalogue.levels.push_back(CataloguedLevel{number, level->GetAssetPath(), handMade});
         }
     }
     for (const std::string& path : SolutionFiles(root)) {
@@ -77,12 +92,12 @@ Catalogue ReadCatalogueIn(const std::filesystem::path& root)
 
 // Assets that read persisted settings when they load (the levels' tiles reach the haptics
 // service) read them from an empty store of the check's own, never the caller's.
-Catalogue ReadCatalogue(const std::filesystem::path& root)
+Catalogue ReadCatalogue(const std::filesystem::path& root, int lastLevel)
 {
     Engine::MemoryKeyValueStore store;
     Engine::IKeyValueStore* const previous = Framework::KeyValueStores::SetCurrent(&store);
     try {
-        Catalogue catalogue = ReadCatalogueIn(root);
+        Catalogue catalogue = ReadCatalogueIn(root, lastLevel);
         Framework::KeyValueStores::SetCurrent(previous);
         return catalogue;
     } catch (...) {
@@ -106,26 +121,78 @@ LevelSolveResult Replay(const std::filesystem::path& root, int level, const std:
     }
 }
 
+std::string ProofText(const LevelSolution& solution, int moves)
+{
+    return "proven winnable in " + std::to_string(solution.fewestPlacements) + " placements (difficulty " +
+           Describe(LevelSolveReport::Difficulty(solution, moves)) + ", " +
+           std::to_string(solution.winningFirstPlacements) + " of " + std::to_string(solution.firstPlacements) +
+           " first placements win, " + std::to_string(solution.states) + " states, " +
+           Describe(solution.milliseconds) + " ms)";
+}
+
+// Proves the level winnable with the solver and replays the line it found in the real scene;
+// `known` is the result of the level's known solution, if it has one.
+LevelSolveResult Prove(const std::filesystem::path& root, const CataloguedLevel& level, LevelSolveResult known)
+{
+    LevelSolveResult result = std::move(known);
+    result.level = level.number;
+    result.source = level.source;
+    try {
+        const SolverLevel model = LevelSolveReport::Model(root, level.source, level.number);
+        const LevelSolution solution = LevelSolver(model).Solve();
+        if (solution.budgetExceeded || !solution.winnable) {
+            result.solved = false;
+            result.failure = solution.budgetExceeded ? "the solver ran out of its state budget"
+                                                     : "the solver finds no winning line";
+            return result;
+        }
+        const LevelSolveResult replayed = SolutionReplay(root, level.number, level.source, solution.line).Run();
+        if (!replayed.solved) {
+            result.solved = false;
+            result.failure = "the solver's line " + LevelSolveReport::MovesText(solution) +
+                             " does not win in the scene: " + replayed.failure;
+            return result;
+        }
+        if (!level.handMade) {
+            result.solved = true;
+            result.moves = replayed.moves;
+        }
+        result.proof = ProofText(solution, model.moves);
+    } catch (const std::exception& error) {
+        result.solved = false;
+        result.failure = std::string("the solver could not read the level: ") + error.what();
+    }
+    return result;
+}
+
 } // namespace
 
-LevelSolveCheck::LevelSolveCheck(std::filesystem::path contentRoot) : _contentRoot(std::move(contentRoot)) {}
+LevelSolveCheck::LevelSolveCheck(std::filesystem::path contentRoot, int lastLevel)
+    : _contentRoot(std::move(contentRoot)), _lastLevel(lastLevel)
+{
+}
 
 std::vector<LevelSolveResult> LevelSolveCheck::Run() const
 {
-    Catalogue catalogue = ReadCatalogue(_contentRoot);
+    Catalogue catalogue = ReadCatalogue(_contentRoot, _lastLevel);
     std::vector<LevelSolveResult> results;
-    for (const auto& [number, source] : catalogue.levels) {
-        const auto found = catalogue.solutions.find(source);
+    for (const CataloguedLevel& level : catalogue.levels) {
+        if (!level.handMade) {
+            results.push_back(Prove(_contentRoot, level, LevelSolveResult{}));
+            continue;
+        }
+        const auto found = catalogue.solutions.find(level.source);
         if (found == catalogue.solutions.end()) {
             LevelSolveResult missing;
-            missing.level = number;
-            missing.source = source;
+            missing.level = level.number;
+            missing.source = level.source;
             missing.failure = "no known solution (none under " + std::string(SolutionsFolder) + "/ names this level)";
             results.push_back(missing);
             continue;
         }
         found->second.used = true;
-        results.push_back(Replay(_contentRoot, number, source, found->second));
+        LevelSolveResult known = Replay(_contentRoot, level.number, level.source, found->second);
+        results.push_back(known.solved ? Prove(_contentRoot, level, std::move(known)) : std::move(known));
     }
     for (const auto& [levelPath, solution] : catalogue.solutions) {
         if (!solution.used) {

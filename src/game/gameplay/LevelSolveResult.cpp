@@ -6,7 +6,8 @@ std::string LevelSolveResult::Text() const
 {
     const std::string name = level > 0 ? "level " + std::to_string(level) : std::string("solution");
     if (solved) {
-        return name + ": solved in " + std::to_string(moves) + (moves == 1 ? " move" : " moves");
+        return name + ": solved in " + std::to_string(moves) + (moves == 1 ? " move" : " moves") +
+               (proof.empty() ? "" : "; " + proof);
     }
     return name + (source.empty() ? "" : " (" + source + ")") + ": " + failure;
 }

@@ -151,8 +151,13 @@ void ProceduralLevelPrototypeSO::SetTilesAvailable(std::vector<TileSet> tilesAva
 
 LevelPrototype ProceduralLevelPrototypeSO::GetLevelPrototype() const
 {
+    return GenerateLevelPrototype(_randomSeed);
+}
+
+LevelPrototype ProceduralLevelPrototypeSO::GenerateLevelPrototype(std::string_view seed) const
+{
     std::vector<std::shared_ptr<Goal>> goals = CreateGoals();
-    Framework::SeededRandom random(Framework::TextHash::Of(_randomSeed));
+    Framework::SeededRandom random(Framework::TextHash::Of(seed));
     auto hand = std::make_shared<std::vector<HandSet>>(HandLength());
 
     Engine::ArrayPool<RangeIndex>& pool = Engine::ArrayPool<RangeIndex>::Shared();

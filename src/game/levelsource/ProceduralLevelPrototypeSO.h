@@ -55,6 +55,9 @@ public:
     // The board of the board asset (empty, with an error, without one), the head followed by the
     // generated tiles, new goals from the goal sets, the hand spots and the moves.
     LevelPrototype GetLevelPrototype() const override;
+    // The same level as generated from `seed` in place of _randomSeed (endless levels draw from
+    // one template with a seed per level).
+    LevelPrototype GenerateLevelPrototype(std::string_view seed) const;
 
     const Engine::Ref<BoardPrototypeSO>& GetBoardPrototype() const { return _boardPrototype; }
     void SetBoardPrototype(Engine::Ref<BoardPrototypeSO> boardPrototype);

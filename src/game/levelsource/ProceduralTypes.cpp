@@ -1,6 +1,7 @@
 #include "game/levelsource/ProceduralTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/levelsource/EndlessLevelPrototypeSO.h"
 #include "game/levelsource/ProceduralLevelPrototypeSO.h"
 
 namespace Tarnwick::Game {
@@ -12,6 +13,7 @@ void RegisterProceduralTypes()
     ProceduralLevelPrototypeSO::TileSet::Register(registry);
     ProceduralLevelPrototypeSO::ColorSet::Register(registry);
     ProceduralLevelPrototypeSO::Register(registry);
+    EndlessLevelPrototypeSO::Register(registry);
 }
 
 } // namespace Tarnwick::Game

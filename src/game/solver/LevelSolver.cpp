@@ -1,0 +1,207 @@
+#include "game/solver/LevelSolver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <unordered_set>
+#include <utility>
+
+namespace Tarnwick::Game {
+
+namespace {
+
+// The quarter turns a player taps to bring a tile from `from` to `to`: each tap turns it to
+// the orientation three steps on.
+int TapsBetween(int from, int to)
+{
+    return ((from - to) % SolverLevel::Orientations + SolverLevel::Orientations) % SolverLevel::Orientations;
+}
+
+bool IsOver(const SolverState& state)
+{
+    return state.outcome != SolverState::Outcome::Playing;
+}
+
+} // namespace
+
+LevelSolver::LevelSolver(const SolverLevel& level, Options options)
+    : _level(level), _options(options), _rules(level, false)
+{
+    for (const SolverLevel::Tile& tile : level.tiles) {
+        _likeness.push_back(tile.likeness);
+    }
+    for (const SolverLevel::Goal& goal : level.goals) {
+        _targets.push_back(goal.target);
+    }
+}
+
+LevelSolution LevelSolver::Solve()
+{
+    return Solve(_level.InitialState());
+}
+
+LevelSolution LevelSolver::Solve(const SolverState& state)
+{
+    const auto started = std::chrono::steady_clock::now();
+    LevelSolution solution;
+    // First the proof: each state stops at its first winning placement.
+    Search(state, false, solution);
+    // Then, when asked and within the budget, every line: the fewest placements, the share of
+    // winning lines and a shortest winning line.
+    if (_options.exhaustive && !solution.budgetExceeded) {
+        LevelSolution full;
+        Search(state, true, full);
+        const std::int64_t searched = solution.states + full.states;
+        // Over the budget, the proof stands; only the counts of the full search are missing.
+        if (!full.budgetExceeded) {
+            solution = std::move(full);
+        }
+        solution.states = searched;
+    }
+    solution.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return solution;
+}
+
+void LevelSolver::Search(const SolverState& state, bool exhaustive, LevelSolution& solution)
+{
+    _memo.clear();
+    _overBudget = false;
+    _exhaustive = exhaustive;
+    const Entry root = Explore(state);
+    if (!_overBudget) {
+        solution.winnable = root.win;
+        solution.fewestPlacements = root.fewest;
+        solution.winningLineShare = exhaustive && root.lines > 0.0 ? root.winningLines / root.lines : 0.0;
+        solution.countsComplete = exhaustive;
+        for (const Child& child : Children(state)) {
+            ++solution.firstPlacements;
+            solution.winningFirstPlacements += Explore(child.state).win ? 1 : 0;
+        }
+        if (root.win && !_overBudget) {
+            solution.movesToSpare = state.movesLeft - root.fewest;
+            FollowBestLine(state, solution);
+        }
+    }
+    solution.budgetExceeded = _overBudget;
+    solution.states = static_cast<std::int64_t>(_memo.size());
+}
+
+std::vector<LevelSolver::Child> LevelSolver::Children(const SolverState& state)
+{
+    std::vector<Child> children;
+    if (IsOver(state)) {
+        return children;
+    }
+    std::unordered_set<std::string> seen;
+    for (int spot = 0; spot < static_cast<int>(state.hand.size()); ++spot) {
+        if (state.hand[static_cast<std::size_t>(spot)] < 0) {
+            continue;
+        }
+        const int tile = state.hand[static_cast<std::size_t>(spot)];
+        for (const int orientation : _level.tiles[static_cast<std::size_t>(tile)].distinctOrientations) {
+            for (int anchor = 0; anchor < _level.Cells(); ++anchor) {
+                if (!_rules.CanPlace(state, spot, orientation, anchor)) {
+                    continue;
+                }
+                SolverState next = state;
+                _rules.Place(next, spot, orientation, anchor);
+                if (seen.insert(KeyOf(next)).second) {
+                    children.push_back(Child{SolverPlacement{spot, orientation, anchor}, std::move(next)});
+                }
+            }
+        }
+    }
+    return children;
+}
+
+LevelSolver::Entry LevelSolver::Explore(const SolverState& state)
+{
+    if (state.outcome == SolverState::Outcome::Completed) {
+        return Entry{true, 0, 1.0, 1.0};
+    }
+    if (IsOver(state)) {
+        return Entry{false, -1, 0.0, 1.0};
+    }
+    std::string key = KeyOf(state);
+    if (const auto found = _memo.find(key); found != _memo.end()) {
+        return found->second;
+    }
+    if (static_cast<std::int64_t>(_memo.size()) >= _options.maxStates) {
+        _overBudget = true;
+        return Entry{};
+    }
+    // Marked before the children are searched; a state never leads back to itself (every
+    // placement spends a move), so the mark is only ever read once the entry is complete.
+    _memo.emplace(key, Entry{});
+    Entry entry;
+    for (const Child& child : Children(state)) {
+        if (_overBudget) {
+            break;
+        }
+        const Entry result = Explore(child.state);
+        entry.lines += result.lines;
+        entry.winningLines += result.winningLines;
+        if (result.win) {
+            const auto fewest = static_cast<std::int16_t>(result.fewest + 1);
+            entry.fewest = entry.win ? std::min(entry.fewest, fewest) : fewest;
+            entry.win = true;
+            if (!_exhaustive) {
+                break;
+            }
+        }
+    }
+    if (entry.lines == 0.0) {
+        entry.lines = 1.0;  // no placement at all: one line, which loses
+    }
+    _memo[key] = entry;
+    return entry;
+}
+
+std::string LevelSolver::KeyOf(const SolverState& state) const
+{
+    std::string key;
+    key.reserve(state.blocks.size() + state.collectables.size() + 3 * state.hand.size() + state.goals.size() + 16);
+    state.AppendKey(key, _likeness, _targets);
+    return key;
+}
+
+const LevelSolver::Entry* LevelSolver::Find(const SolverState& state) const
+{
+    if (state.outcome == SolverState::Outcome::Completed) {
+        static const Entry Won{true, 0, 1.0, 1.0};
+        return &Won;
+    }
+    const auto found = _memo.find(KeyOf(state));
+    return found == _memo.end() ? nullptr : &found->second;
+}
+
+void LevelSolver::FollowBestLine(SolverState state, LevelSolution& solution)
+{
+    while (!IsOver(state)) {
+        const Entry* here = Find(state);
+        if (here == nullptr || !here->win) {
+            return;
+        }
+        bool stepped = false;
+        for (Child& child : Children(state)) {
+            const Entry* next = Find(child.state);
+            if (next == nullptr || !next->win || next->fewest != here->fewest - 1) {
+                continue;
+            }
+            const SolverPlacement& placement = child.placement;
+            const int turned = state.orientations[static_cast<std::size_t>(placement.spot)];
+            solution.line.push_back(LevelSolutionPlacement{placement.spot, TapsBetween(turned, placement.orientation),
+                                                           placement.anchor % _level.columns,
+                                                           placement.anchor / _level.columns});
+            state = std::move(child.state);
+            stepped = true;
+            break;
+        }
+        if (!stepped) {
+            return;
+        }
+    }
+}
+
+} // namespace Tarnwick::Game
