@@ -45,6 +45,8 @@ public:
     int GetCandidate(int level) const;
 
     static std::string SeedText(int level, int candidate);
+    // Forgets the levels chosen so far, so the next request searches again (benchmarks).
+    void ForgetChoices() { _choices.clear(); }
 
     const std::vector<Tier>& GetTiers() const { return _tiers; }
     void SetTiers(std::vector<Tier> tiers);

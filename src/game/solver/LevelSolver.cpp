@@ -106,8 +106,9 @@ std::vector<LevelSolver::Child> LevelSolver::Children(const SolverState& state)
                 }
                 SolverState next = state;
                 _rules.Place(next, spot, orientation, anchor);
-                if (seen.insert(KeyOf(next)).second) {
-                    children.push_back(Child{SolverPlacement{spot, orientation, anchor}, std::move(next)});
+                std::string key = KeyOf(next);
+                if (seen.insert(key).second) {
+                    children.push_back(Child{SolverPlacement{spot, orientation, anchor}, std::move(next), std::move(key)});
                 }
             }
         }
@@ -117,15 +118,85 @@ std::vector<LevelSolver::Child> LevelSolver::Children(const SolverState& state)
 
 LevelSolver::Entry LevelSolver::Explore(const SolverState& state)
 {
+    return Explore(state, KeyOf(state));
+}
+
+int LevelSolver::Progress(const SolverState& state) const
+{
+    int progress = 0;
+    for (std::size_t goal = 0; goal < state.goals.size(); ++goal) {
+        progress += std::min<int>(state.goals[goal], _targets[goal]);
+    }
+    return progress;
+}
+
+bool LevelSolver::IsHopeless(const SolverState& state) const
+{
+    const int kinds = _level.collectableKinds;
+    for (std::size_t goal = 0; goal < _level.goals.size(); ++goal) {
+        const SolverLevel::Goal& rule = _level.goals[goal];
+        const int need = rule.target - state.goals[goal];
+        if (need <= 0) {
+            continue;
+        }
+        if (rule.kind == SolverLevel::Goal::Kind::Matches) {
+            if (need > state.movesLeft) {
+                return true;
+            }
+            continue;
+        }
+        const auto counts = [&rule, kinds](std::uint8_t color, int drop) {
+            switch (rule.kind) {
+            case SolverLevel::Goal::Kind::Blocks:
+                return color != SolverLevel::NoColor ? 1 : 0;
+            case SolverLevel::Goal::Kind::ColorBlocks:
+                return color != SolverLevel::NoColor && color == rule.filter ? 1 : 0;
+            default:
+                return kinds > 0 && drop == rule.filter ? 1 : 0;
+            }
+        };
+        int available = 0;
+        for (int cell = 0; cell < _level.Cells(); ++cell) {
+            if (rule.kind == SolverLevel::Goal::Kind::Collectables) {
+                available += rule.filter >= 0 ? state.collectables[static_cast<std::size_t>(cell * kinds + rule.filter)] : 0;
+            } else {
+                available += counts(state.blocks[static_cast<std::size_t>(cell)], SolverLevel::NoDrop);
+            }
+        }
+        const auto addTile = [&](int tile) {
+            for (const SolverLevel::Block& block : _level.tiles[static_cast<std::size_t>(tile)].shapes[0]) {
+                available += counts(block.color, block.drop);
+            }
+        };
+        for (const std::int16_t tile : state.hand) {
+            if (tile >= 0) {
+                addTile(tile);
+            }
+        }
+        for (int tile = state.nextTile; tile < static_cast<int>(_level.tiles.size()); ++tile) {
+            addTile(tile);
+        }
+        if (need > available) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LevelSolver::Entry LevelSolver::Explore(const SolverState& state, std::string key)
+{
     if (state.outcome == SolverState::Outcome::Completed) {
         return Entry{true, 0, 1.0, 1.0};
     }
     if (IsOver(state)) {
         return Entry{false, -1, 0.0, 1.0};
     }
-    std::string key = KeyOf(state);
     if (const auto found = _memo.find(key); found != _memo.end()) {
         return found->second;
+    }
+    // Only the proof may cut lines short: the full search counts every line to its end.
+    if (!_exhaustive && IsHopeless(state)) {
+        return Entry{false, -1, 0.0, 1.0};
     }
     if (static_cast<std::int64_t>(_memo.size()) >= _options.maxStates) {
         _overBudget = true;
@@ -135,11 +206,16 @@ LevelSolver::Entry LevelSolver::Explore(const SolverState& state)
     // placement spends a move), so the mark is only ever read once the entry is complete.
     _memo.emplace(key, Entry{});
     Entry entry;
-    for (const Child& child : Children(state)) {
+    std::vector<Child> children = Children(state);
+    if (!_exhaustive) {
+        std::stable_sort(children.begin(), children.end(),
+                         [this](const Child& a, const Child& b) { return Progress(a.state) > Progress(b.state); });
+    }
+    for (Child& child : children) {
         if (_overBudget) {
             break;
         }
-        const Entry result = Explore(child.state);
+        const Entry result = Explore(child.state, std::move(child.key));
         entry.lines += result.lines;
         entry.winningLines += result.winningLines;
         if (result.win) {

@@ -40,6 +40,7 @@ public:
     struct Child {
         SolverPlacement placement;
         SolverState state;
+        std::string key;  // the state's memo key
     };
     std::vector<Child> Children(const SolverState& state);
 
@@ -53,6 +54,14 @@ private:
 
     void Search(const SolverState& state, bool exhaustive, LevelSolution& solution);
     Entry Explore(const SolverState& state);
+    Entry Explore(const SolverState& state, std::string key);
+    // Goal progress counted up to each target: children that advance the goals are tried first
+    // when the search stops at the first win.
+    int Progress(const SolverState& state) const;
+    // Whether some goal needs more than the rest of the level can give: more matches than moves
+    // left, more blocks (of a colour) or collectables (of a kind) than the board and the tiles not
+    // yet placed hold. Such a state cannot win whatever is played.
+    bool IsHopeless(const SolverState& state) const;
     std::string KeyOf(const SolverState& state) const;
     const Entry* Find(const SolverState& state) const;
     void FollowBestLine(SolverState state, LevelSolution& solution);
