@@ -1,9 +1,10 @@
 #include "LevelCommand.h"
 
 #include "engine/reflection/ContentError.h"
-#include "engine/storage/FileKeyValueStore.h"
+#include "framework/progress/LevelService.h"
 #include "game/gameplay/LevelPlay.h"
 #include "game/gameplay/LevelSolveCheck.h"
+#include "game/gameplay/PlayerProgressFile.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <nlohmann/json.hpp>
@@ -191,8 +192,13 @@ int LevelToPlay(const PlayArguments& parsed)
         return *parsed.level;
     }
     if (parsed.dataDir) {
-        const Engine::FileKeyValueStore progress(*parsed.dataDir / "progress.json");
-        return std::max(1, static_cast<int>(progress.GetInt("LEVEL", 1)));
+        // Read only: a damaged file is reported and left where it is, like everything else there.
+        const Game::PlayerProgressFile::Result progress = Game::PlayerProgressFile::Read(*parsed.dataDir);
+        if (!progress.problem.empty()) {
+            std::fprintf(stderr, "level play: %s; playing level 1 (the folder is left as it is)\n",
+                         progress.problem.c_str());
+        }
+        return std::max(1, Game::PlayerProgressFile::IntOr(progress.values, Framework::LevelService::Key, 1));
     }
     return 1;
 }
