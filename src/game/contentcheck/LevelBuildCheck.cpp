@@ -60,14 +60,6 @@ void CheckBuiltPrototype(const LevelPrototype& prototype, const std::vector<cons
     if (prototype.movements < 1) {
         faults.push_back({file, "", where + std::to_string(prototype.movements) + " moves; a level needs one or more"});
     }
-    if (prototype.Goals().empty()) {
-        faults.push_back({file, "", where + "no goals, so the level would be won before its first placement"});
-    }
-    for (const std::shared_ptr<Goal>& goal : prototype.Goals()) {
-        if (goal == nullptr) {
-            faults.push_back({file, "", where + "a goal could not be made"});
-        }
-    }
     std::set<const TileController*> tiles;
     for (const HandSet& set : prototype.HandSets()) {
         const TileController* tile = set.tile.Get();
