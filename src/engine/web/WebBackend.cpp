@@ -61,6 +61,65 @@ void WebBackend::Listen(bool listen)
     emscripten_set_mousedown_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mousemove_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mouseup_callback(canvas, this, EM_FALSE, mouse);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, listen ? &WebBackend::OnBlur : nullptr);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, listen ? &WebBackend::OnVisibilityChange : nullptr);
+    ListenToPointerCancels(listen);
+}
+
+void WebBackend::ListenToPointerCancels(bool listen)
+{
+    // Emscripten's HTML5 API has no pointer events. A touch's pointercancel comes with a
+    // touchcancel, which cancels it in OnTouch; a mouse's or a pen's is only counted here and
+    // taken at the next frame.
+    if (listen) {
+        EM_ASM(
+            {
+                var canvas = document.querySelector(UTF8ToString($0));
+                Module.tarnwickPointerCancels = 0;
+                Module.tarnwickOnPointerCancel = function(event) {
+                    if (event.pointerType != 'touch') {
+                        Module.tarnwickPointerCancels++;
+                    }
+                };
+                if (canvas) {
+                    canvas.addEventListener('pointercancel', Module.tarnwickOnPointerCancel);
+                }
+            },
+            _selector.c_str());
+    } else {
+        EM_ASM(
+            {
+                var canvas = document.querySelector(UTF8ToString($0));
+                if (canvas && Module.tarnwickOnPointerCancel) {
+                    canvas.removeEventListener('pointercancel', Module.tarnwickOnPointerCancel);
+                }
+                Module.tarnwickOnPointerCancel = null;
+            },
+            _selector.c_str());
+    }
+}
+
+int WebBackend::TakePointerCancels()
+{
+    return EM_ASM_INT({
+        var count = Module.tarnwickPointerCancels | 0;
+        Module.tarnwickPointerCancels = 0;
+        return count;
+    });
+}
+
+EM_BOOL WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
+{
+    static_cast<WebBackend*>(self)->_pointer.Cancel();
+    return EM_FALSE;
+}
+
+EM_BOOL WebBackend::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* self)
+{
+    if (event->hidden) {
+        static_cast<WebBackend*>(self)->_pointer.Cancel();
+    }
+    return EM_FALSE;
 }
 
 void WebBackend::FitCanvas()
@@ -101,7 +160,10 @@ EM_BOOL WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* s
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
             backend._pointer.TouchMove(touch.identifier, position);
             break;
-        default: // touchend, touchcancel
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+            backend._pointer.TouchCancel(touch.identifier, position);
+            break;
+        default: // touchend
             backend._pointer.TouchUp(touch.identifier, position);
             break;
         }
@@ -176,6 +238,9 @@ PlatformBackend::FrameInput WebBackend::BeginFrame(int targetFrameRate)
     }
     FitCanvas();
     input.screenSize = _size;
+    if (TakePointerCancels() > 0) {
+        _pointer.Cancel();
+    }
     input.pointer = _pointer.TakeSample();
     return input;
 }

@@ -1,0 +1,70 @@
+// A touch that the platform takes away mid-drag (touchcancel: an incoming call, a system gesture;
+// the window losing the focus) puts the carried tile back: no move is spent, the hand and the
+// board stay as they were, and the next drag still places.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { launch, openPhonePage } from "./support/browser.mjs";
+import { SITE, errorsIn, find, frames, openGame } from "./support/game.mjs";
+import { SPOTS, dragFirstTileTo, releaseOver } from "./support/gameplay.mjs";
+import { serve } from "../../apps/web/serve.mjs";
+import { Touch } from "./support/touch.mjs";
+
+// What a placement would change: the moves shown, the hand's tiles and the board's objects.
+async function play(page) {
+  const hand = await find(page, "Hand");
+  const board = await find(page, "Board");
+  return { moves: (await find(page, "Moves Value"))?.text, hand: hand.children, board: board.children };
+}
+
+describe("a cancelled touch on a phone", () => {
+  let server;
+  let browser;
+  let page;
+  let console;
+  let touch;
+
+  before(async () => {
+    server = await serve(SITE);
+    browser = await launch();
+    ({ page, console } = await openPhonePage(browser));
+    await openGame(page, server.url, "Gameplay");
+    await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 3);
+    touch = await Touch.on(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  const cancellations = [
+    ["touchcancel", () => touch.cancel()],
+    ["the window losing the focus", () => page.evaluate(() => window.dispatchEvent(new Event("blur")))],
+  ];
+  for (const [name, cancel] of cancellations) {
+    test(`${name} over a board spot puts the tile back and spends nothing`, async () => {
+      const before = await play(page);
+      const { tile, drop } = await releaseOver(page, SPOTS[0]);
+      await touch.carry(tile.client, drop.client, 10, page);
+      await frames(page, 5);
+      await cancel();
+      // The finger's own late lift must not drop anything either.
+      await touch.send("touchEnd", []);
+      await frames(page, 40); // the trip back to the hand takes about 0.2 s
+      assert.deepEqual(await play(page), before);
+      const back = await find(page, `Hand/${before.hand[0]}`);
+      assert.ok(Math.hypot(back.client.x - tile.client.x, back.client.y - tile.client.y) < 2,
+        `the tile is back at its hand spot: ${JSON.stringify(back.client)} vs ${JSON.stringify(tile.client)}`);
+    });
+  }
+
+  test("a normal drag after them still places and spends a move", async () => {
+    await dragFirstTileTo(page, touch, SPOTS[0]);
+    await page.waitForFunction(() => globalThis.tarnwick.find("Moves Value")?.text === "2", null, { timeout: 10000 });
+  });
+
+  test("logged no errors", () => {
+    assert.deepEqual(errorsIn(console), []);
+  });
+});
