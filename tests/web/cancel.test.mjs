@@ -1,11 +1,14 @@
 // A touch that the platform takes away mid-drag (touchcancel: an incoming call, a system gesture;
 // the window losing the focus) puts the carried tile back: no move is spent, the hand and the
-// board stay as they were, and the next drag still places.
+// board stay as they were, and the next drag still places. Leaves a screenshot of the carried
+// tile (build/web/browser-tests/carried-tile.png).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import path from "node:path";
 
 import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, find, frames, openGame } from "./support/game.mjs";
+import { OUTPUT, SITE, errorsIn, find, frames, openGame } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo, releaseOver } from "./support/gameplay.mjs";
 import { serve } from "../../apps/web/serve.mjs";
 import { Touch } from "./support/touch.mjs";
@@ -48,6 +51,11 @@ describe("a cancelled touch on a phone", () => {
       const { tile, drop } = await releaseOver(page, SPOTS[0]);
       await touch.carry(tile.client, drop.client, 10, page);
       await frames(page, 5);
+      if (name === "touchcancel") {
+        // The carried tile over the spot it would land on, the landing preview showing through it.
+        await mkdir(OUTPUT, { recursive: true });
+        await page.screenshot({ path: path.join(OUTPUT, "carried-tile.png") });
+      }
       await cancel();
       // The finger's own late lift must not drop anything either.
       await touch.send("touchEnd", []);

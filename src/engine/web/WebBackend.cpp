@@ -21,6 +21,34 @@ constexpr double kFrameSlackMilliseconds = 2.0;
 WebBackend* runningBackend = nullptr;
 } // namespace
 
+// Counts the mouse's and pen's pointercancel events on the canvas (a touch's come with a
+// touchcancel), for the next frame to take.
+EM_JS(void, tarnwick_listen_to_pointer_cancels, (const char* selector, int listen), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (listen) {
+        Module.tarnwickPointerCancels = 0;
+        Module.tarnwickOnPointerCancel = (event) => {
+            if (event.pointerType !== "touch") {
+                Module.tarnwickPointerCancels += 1;
+            }
+        };
+        if (canvas) {
+            canvas.addEventListener("pointercancel", Module.tarnwickOnPointerCancel);
+        }
+    } else if (Module.tarnwickOnPointerCancel) {
+        if (canvas) {
+            canvas.removeEventListener("pointercancel", Module.tarnwickOnPointerCancel);
+        }
+        Module.tarnwickOnPointerCancel = null;
+    }
+});
+
+EM_JS(int, tarnwick_take_pointer_cancels, (), {
+    const count = Module.tarnwickPointerCancels | 0;
+    Module.tarnwickPointerCancels = 0;
+    return count;
+});
+
 WebBackend::WebBackend(std::string canvasSelector) : _selector(std::move(canvasSelector))
 {
     EmscriptenWebGLContextAttributes attributes;
@@ -71,41 +99,12 @@ void WebBackend::ListenToPointerCancels(bool listen)
     // Emscripten's HTML5 API has no pointer events. A touch's pointercancel comes with a
     // touchcancel, which cancels it in OnTouch; a mouse's or a pen's is only counted here and
     // taken at the next frame.
-    if (listen) {
-        EM_ASM(
-            {
-                var canvas = document.querySelector(UTF8ToString($0));
-                Module.tarnwickPointerCancels = 0;
-                Module.tarnwickOnPointerCancel = function(event) {
-                    if (event.pointerType != 'touch') {
-                        Module.tarnwickPointerCancels++;
-                    }
-                };
-                if (canvas) {
-                    canvas.addEventListener('pointercancel', Module.tarnwickOnPointerCancel);
-                }
-            },
-            _selector.c_str());
-    } else {
-        EM_ASM(
-            {
-                var canvas = document.querySelector(UTF8ToString($0));
-                if (canvas && Module.tarnwickOnPointerCancel) {
-                    canvas.removeEventListener('pointercancel', Module.tarnwickOnPointerCancel);
-                }
-                Module.tarnwickOnPointerCancel = null;
-            },
-            _selector.c_str());
-    }
+    tarnwick_listen_to_pointer_cancels(_selector.c_str(), listen ? 1 : 0);
 }
 
 int WebBackend::TakePointerCancels()
 {
-    return EM_ASM_INT({
-        var count = Module.tarnwickPointerCancels | 0;
-        Module.tarnwickPointerCancels = 0;
-        return count;
-    });
+    return tarnwick_take_pointer_cancels();
 }
 
 EM_BOOL WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
