@@ -13,11 +13,13 @@ import { SPOTS, dragFirstTileTo, releaseOver } from "./support/gameplay.mjs";
 import { serve } from "../../apps/web/serve.mjs";
 import { Touch } from "./support/touch.mjs";
 
-// What a placement would change: the moves shown, the hand's tiles and the board's objects.
+// What a placement would change: the moves shown, where the hand's tiles stand (in no particular
+// order: a tile put back rejoins the hand last) and the board's objects.
 async function play(page) {
   const hand = await find(page, "Hand");
   const board = await find(page, "Board");
-  return { moves: (await find(page, "Moves Value"))?.text, hand: hand.children, board: board.children };
+  const tiles = hand.childPositions.map((p) => p.map((v) => Math.round(v * 100) / 100).join(" ")).sort();
+  return { moves: (await find(page, "Moves Value"))?.text, hand: tiles, board: board.children };
 }
 
 describe("a cancelled touch on a phone", () => {
@@ -41,9 +43,15 @@ describe("a cancelled touch on a phone", () => {
     await server?.close();
   });
 
+  // Each ends the carried touch; the window losing the focus is then followed by the finger's own
+  // late lift, which must not drop anything either (after a touchcancel there is no such lift).
   const cancellations = [
     ["touchcancel", () => touch.cancel()],
-    ["the window losing the focus", () => page.evaluate(() => window.dispatchEvent(new Event("blur")))],
+    ["the window losing the focus", async () => {
+      await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+      await frames(page, 2);
+      await touch.send("touchEnd", []);
+    }],
   ];
   for (const [name, cancel] of cancellations) {
     test(`${name} over a board spot puts the tile back and spends nothing`, async () => {
@@ -57,13 +65,8 @@ describe("a cancelled touch on a phone", () => {
         await page.screenshot({ path: path.join(OUTPUT, "carried-tile.png") });
       }
       await cancel();
-      // The finger's own late lift must not drop anything either.
-      await touch.send("touchEnd", []);
       await frames(page, 40); // the trip back to the hand takes about 0.2 s
-      assert.deepEqual(await play(page), before);
-      const back = await find(page, `Hand/${before.hand[0]}`);
-      assert.ok(Math.hypot(back.client.x - tile.client.x, back.client.y - tile.client.y) < 2,
-        `the tile is back at its hand spot: ${JSON.stringify(back.client)} vs ${JSON.stringify(tile.client)}`);
+      assert.deepEqual(await play(page), before, "the tile is back at its hand spot and nothing was spent");
     });
   }
 
