@@ -325,7 +325,8 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     }
     const glm::vec3 cell = _scene->board->GetPosition() +
                            glm::vec3(static_cast<float>(placement.column), 0.0f, static_cast<float>(placement.row));
-    Drag(ScreenPoint(tile->GetTransform().GetPosition()), ScreenPoint(cell - _scene->dragAndDrop->GetDragOffSet()));
+    // Let go where the carried tile is seen over the cell, as a player would.
+    Drag(ScreenPoint(tile->GetTransform().GetPosition()), _scene->dragAndDrop->TouchPointToLandOn(cell));
     PlayOutTurn();
     if (_tileReturned) {
         return "the tile does not fit there and went back to the hand";

@@ -28,8 +28,8 @@ struct MatchEventData;
 
 // Plays a level of the real gameplay scene headless, as a player would: the level number is
 // stored before the scene loads, and each placement becomes scripted touches (a tap per quarter
-// turn on the hand tile, then a drag from the tile to the screen point of the target cell, seen
-// through the scene's camera). Each turn is played out (its match animation included) before the
+// turn on the hand tile, then a drag from the tile to where the finger must let go for the
+// carried tile to be seen over the target cell, TileDragAndDrop::TouchPointToLandOn). Each turn is played out (its match animation included) before the
 // next begins, and is reported: the board after it, the match's cells and stages, the moves and
 // goal counters, the hand and the queue, and the outcomes the scene raised.
 //

@@ -234,6 +234,14 @@ void BoardGridManager::PreviewMatch(const TileController& tile)
     }
 }
 
+void BoardGridManager::CancelDrag(const TileController& tile)
+{
+    ResetGlow(tile);
+    ResetLastSelection();
+    _lastDragGoodPosition.IsValid = false;
+    _lastDragGoodPosition.SpotPositions.Clear();
+}
+
 void BoardGridManager::ResetLastSelection()
 {
     const Framework::StackCollection<int>& listed = _lastDragGoodPosition.SpotPositions;

@@ -111,6 +111,9 @@ public:
     // transforms go under the board, carried collectables stay on their cells); false, with the
     // layers unchanged, otherwise.
     bool TryDropTile(TileController& tile);
+    // Ends a drag without a drop (its touch was cancelled): the tile and the board blocks stop
+    // glowing, the projected colours go and the last good position is forgotten.
+    void CancelDrag(const TileController& tile);
     // Lights every terminal next to a block. Never turns a terminal off.
     void EvaluateTerminals();
     // Finds the match from the first terminal (in flattened order) whose search succeeds and takes
