@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,7 +49,8 @@ class TileController;
 //
 // Scratch space (the colour grid, the sets of cells, the trial block layer, the search's stack)
 // is made for the board's size once and reused, and per-call arrays come from the shared array
-// pool, so that the drag preview and CanDropTile allocate nothing once warm. Used on the main
+// pool, so that the drag preview and CanDropTile allocate nothing once warm. The colour grid is
+// kept until the block layer reports a write (IBoardGrid::GetChangeCount). Used on the main
 // thread only.
 class BoardGridManager {
 public:
@@ -125,20 +127,38 @@ private:
         int block;
     };
 
+    // A block of a tile's shape in one orientation: its tile cell and its colour.
+    struct ShapeBlock {
+        int column;
+        int row;
+        const ColorPrototypeSO* color;
+    };
+
     // Writes the distinct cells covered by some valid placement of the tile in that orientation,
     // in the order first met, and returns their number; _availableCells holds the same cells.
     int GetAvailableSlots(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output);
-    // Tries the placement of the tile with the anchor cell; when it is valid, appends the cells it
-    // covers that are not yet in positionVisited.
-    static bool AddAvailablePositions(const TileController& tile, TileOrientation tileOrientation,
-                                      const GridPosition& position, const Framework::Grid<ColorCell>& grid,
-                                      const IBoardGrid<ISpot>& groundGrid, CellSet& positionVisited,
-                                      std::span<GridPosition> output, int& start);
+    // Tries every anchor at which all of the tile's blocks lie on the board, in flattened order
+    // of the anchor (anchors may lie outside the board, and on cells without a spot). Each
+    // placement whose every block lands on a cell that accepts it adds its cells to
+    // _availableCells and to output; with `firstOnly` the walk stops at the first such placement.
+    // Returns the number of cells written.
+    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output,
+                              bool firstOnly);
+    // Lists the blocks of the tile's shape in that orientation into _shapeBlocks; false when the
+    // shape lacks some of the tile's blocks (a block gone, or no shape at all), since such a tile
+    // never fits.
+    bool ListShape(const TileController& tile, TileOrientation orientation);
+    // Whether every block of _shapeBlocks is accepted with the anchor (x, y).
+    bool AcceptsPlacement(int x, int y) const;
+    // The colour grid of the block layer as it is now, built again only after the layer changed.
+    const Framework::Grid<ColorCell>& CurrentColorGrid();
     // Builds the colour grid from the occupied cells of the block layer.
     void FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
                        int occupiedTileAmount) const;
-    // Whether the cell accepts a block of that colour (a spot on the cell is checked apart).
-    static bool Accepts(const Framework::Grid<ColorCell>& grid, int cell, const ColorPrototypeSO* color);
+    // The placement rule for one block, shared by the availability search and the drop: the cell
+    // holds a spot and no block, and every board block next to it has the block's colour. Reads
+    // the colour grid as last built.
+    bool AcceptsBlock(int cell, const ColorPrototypeSO* color) const;
     static bool IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition);
 
     // Lists every projection of the tile's blocks on the available cells' spots into _projections.
@@ -170,6 +190,10 @@ private:
 
     // Scratch, reused between calls.
     std::unique_ptr<Framework::Grid<ColorCell>> _colorGrid;
+    // The block layer's change count when the colour grid was built; none before the first build.
+    std::uint64_t _colorGridChangeCount = 0;
+    bool _colorGridBuilt = false;
+    std::vector<ShapeBlock> _shapeBlocks;
     CellSet _availableCells;
     std::vector<Projection> _projections;
     BoardGrid<IBlock> _trialBlockGrid;
