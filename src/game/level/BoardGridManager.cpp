@@ -371,15 +371,20 @@ bool BoardGridManager::Resolve(std::shared_ptr<MatchCollection>& matchCollection
     if (!TryResolveMatch(*_blockGrid, matchCollection)) {
         return false;
     }
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (matchCollection->GetBlockLayer().GetContent(cell).HasContent()) {
-            _blockGrid->SetCellValue(cell, Engine::Ref<IBlock>());
+    // The layers list only the match's cells, each in flattened order.
+    for (const auto& entry : matchCollection->GetBlockLayer().Entries()) {
+        if (entry.content.HasContent()) {
+            _blockGrid->SetCellValue(entry.cell, Engine::Ref<IBlock>());
         }
-        if (ITerminal* terminal = matchCollection->GetTerminalLayer().GetContent(cell).Content().Get()) {
+    }
+    for (const auto& entry : matchCollection->GetTerminalLayer().Entries()) {
+        if (ITerminal* terminal = entry.content.Content().Get()) {
             terminal->SetConnectState(false);
         }
-        if (matchCollection->GetCollectableLayer().GetContent(cell).HasContent()) {
-            _collectableGrid->SetCellValue(cell, Engine::Ref<ICollectableContainer>());
+    }
+    for (const auto& entry : matchCollection->GetCollectableLayer().Entries()) {
+        if (entry.content.HasContent()) {
+            _collectableGrid->SetCellValue(entry.cell, Engine::Ref<ICollectableContainer>());
         }
     }
     return true;

@@ -69,6 +69,8 @@ public:
     {
         return TryGetContent(position.X(), position.Y(), content);
     }
+    // The same for the cell at a flattened index; false outside [0, Size).
+    bool TryGetContent(int flattedPosition, Value& content) const { return GetContent(flattedPosition).TryGet(content); }
 
     void SetContent(Value content, int x, int y)
     {

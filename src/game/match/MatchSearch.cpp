@@ -18,7 +18,7 @@ int SearchCellCount(int columns, int rows)
     return columns * rows;
 }
 
-std::size_t At(int index)
+std::size_t SearchIndex(int index)
 {
     return static_cast<std::size_t>(index);
 }
@@ -28,7 +28,7 @@ std::size_t At(int index)
 MatchSearch::MatchSearch(int columns, int rows)
     : _columns(columns), _rows(rows), _covered(SearchCellCount(columns, rows))
 {
-    const std::size_t cells = At(_covered.Capacity());
+    const std::size_t cells = SearchIndex(_covered.Capacity());
     _group.assign(cells, NoBlock);
     _hasTerminal.assign(cells, 0);
     _terminalCells.assign(cells, 0);
@@ -51,7 +51,7 @@ bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITe
     LabelGroups(blockGrid, terminals);
     ListTouchedTerminals();
     for (int index = 0; index < _terminalCount; ++index) {
-        const int start = _terminalCells[At(index)];
+        const int start = _terminalCells[SearchIndex(index)];
         const Engine::Ref<ITerminal>& terminal = terminals.GetCellValue(start);
         const Neighbours groups = GroupsAround(start, false);
         if (TouchesCompatible(groups, start, *terminal, terminals)) {
@@ -69,16 +69,16 @@ void MatchSearch::LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid
     const int cells = _covered.Capacity();
     _terminalCount = 0;
     for (int cell = 0; cell < cells; ++cell) {
-        _group[At(cell)] = blocks.GetCellValue(cell).IsNone() ? NoBlock : Unlabelled;
+        _group[SearchIndex(cell)] = blocks.GetCellValue(cell).IsNone() ? NoBlock : Unlabelled;
         const bool hasTerminal = !terminals.GetCellValue(cell).IsNone();
-        _hasTerminal[At(cell)] = hasTerminal ? 1 : 0;
+        _hasTerminal[SearchIndex(cell)] = hasTerminal ? 1 : 0;
         if (hasTerminal) {
-            _terminalCells[At(_terminalCount++)] = cell;
+            _terminalCells[SearchIndex(_terminalCount++)] = cell;
         }
     }
     _groupCount = 0;
     for (int cell = 0; cell < cells; ++cell) {
-        if (_group[At(cell)] == Unlabelled) {
+        if (_group[SearchIndex(cell)] == Unlabelled) {
             FloodGroup(cell, _groupCount++);
         }
     }
@@ -87,15 +87,15 @@ void MatchSearch::LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid
 void MatchSearch::FloodGroup(int first, int group)
 {
     int top = 0;
-    _group[At(first)] = group;
-    _stack[At(top++)] = first;
+    _group[SearchIndex(first)] = group;
+    _stack[SearchIndex(top++)] = first;
     while (top > 0) {
-        const int cell = _stack[At(--top)];
+        const int cell = _stack[SearchIndex(--top)];
         for (int direction = 0; direction < 4; ++direction) {
             const int next = Neighbour(cell, direction);
-            if (next >= 0 && _group[At(next)] == Unlabelled) {
-                _group[At(next)] = group;
-                _stack[At(top++)] = next;
+            if (next >= 0 && _group[SearchIndex(next)] == Unlabelled) {
+                _group[SearchIndex(next)] = group;
+                _stack[SearchIndex(top++)] = next;
             }
         }
     }
@@ -106,28 +106,28 @@ void MatchSearch::ListTouchedTerminals()
     // Counted first, then written, so that each group's terminals lie together in board order.
     std::fill(_touchStart.begin(), _touchStart.begin() + _groupCount + 1, 0);
     for (int index = 0; index < _terminalCount; ++index) {
-        const int cell = _terminalCells[At(index)];
-        if (_group[At(cell)] != NoBlock) {
+        const int cell = _terminalCells[SearchIndex(index)];
+        if (_group[SearchIndex(cell)] != NoBlock) {
             continue;
         }
         const Neighbours groups = GroupsAround(cell, true);
         for (int at = 0; at < groups.count; ++at) {
-            ++_touchStart[At(groups.groups[At(at)] + 1)];
+            ++_touchStart[SearchIndex(groups.groups[SearchIndex(at)] + 1)];
         }
     }
     for (int group = 0; group < _groupCount; ++group) {
-        _touchStart[At(group + 1)] += _touchStart[At(group)];
+        _touchStart[SearchIndex(group + 1)] += _touchStart[SearchIndex(group)];
     }
     // _stack serves as each group's write cursor.
     std::copy(_touchStart.begin(), _touchStart.begin() + _groupCount, _stack.begin());
     for (int index = 0; index < _terminalCount; ++index) {
-        const int cell = _terminalCells[At(index)];
-        if (_group[At(cell)] != NoBlock) {
+        const int cell = _terminalCells[SearchIndex(index)];
+        if (_group[SearchIndex(cell)] != NoBlock) {
             continue;
         }
         const Neighbours groups = GroupsAround(cell, true);
         for (int at = 0; at < groups.count; ++at) {
-            _touched[At(_stack[At(groups.groups[At(at)])]++)] = cell;
+            _touched[SearchIndex(_stack[SearchIndex(groups.groups[SearchIndex(at)])]++)] = cell;
         }
     }
 }
@@ -137,13 +137,13 @@ MatchSearch::Neighbours MatchSearch::GroupsAround(int cell, bool withoutTerminal
     Neighbours around;
     for (int direction = 0; direction < 4; ++direction) {
         const int next = Neighbour(cell, direction);
-        if (next < 0 || _group[At(next)] == NoBlock || (withoutTerminal && _hasTerminal[At(next)] != 0)) {
+        if (next < 0 || _group[SearchIndex(next)] == NoBlock || (withoutTerminal && _hasTerminal[SearchIndex(next)] != 0)) {
             continue;
         }
-        const int group = _group[At(next)];
+        const int group = _group[SearchIndex(next)];
         const auto end = around.groups.begin() + around.count;
         if (std::find(around.groups.begin(), end, group) == end) {
-            around.groups[At(around.count++)] = group;
+            around.groups[SearchIndex(around.count++)] = group;
         }
     }
     return around;
@@ -153,9 +153,9 @@ bool MatchSearch::TouchesCompatible(const Neighbours& groups, int start, const I
                                     const IBoardGrid<ITerminal>& terminals) const
 {
     for (int at = 0; at < groups.count; ++at) {
-        const int group = groups.groups[At(at)];
-        for (int index = _touchStart[At(group)]; index < _touchStart[At(group + 1)]; ++index) {
-            const int cell = _touched[At(index)];
+        const int group = groups.groups[SearchIndex(at)];
+        for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
+            const int cell = _touched[SearchIndex(index)];
             const ITerminal* other = terminals.GetCellValue(cell).Get();
             if (cell != start && other != &origin && origin.IsCompatible(*other)) {
                 return true;
@@ -172,25 +172,25 @@ void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITermina
     // The groups' blocks, reached from the start's neighbours without passing the start again.
     for (int direction = 0; direction < 4; ++direction) {
         const int first = Neighbour(start, direction);
-        if (first < 0 || _group[At(first)] == NoBlock || !_covered.Add(first)) {
+        if (first < 0 || _group[SearchIndex(first)] == NoBlock || !_covered.Add(first)) {
             continue;
         }
         int top = 0;
-        _stack[At(top++)] = first;
+        _stack[SearchIndex(top++)] = first;
         while (top > 0) {
-            const int cell = _stack[At(--top)];
+            const int cell = _stack[SearchIndex(--top)];
             for (int next = 0; next < 4; ++next) {
                 const int around = Neighbour(cell, next);
-                if (around >= 0 && _group[At(around)] != NoBlock && _covered.Add(around)) {
-                    _stack[At(top++)] = around;
+                if (around >= 0 && _group[SearchIndex(around)] != NoBlock && _covered.Add(around)) {
+                    _stack[SearchIndex(top++)] = around;
                 }
             }
         }
     }
     for (int at = 0; at < groups.count; ++at) {
-        const int group = groups.groups[At(at)];
-        for (int index = _touchStart[At(group)]; index < _touchStart[At(group + 1)]; ++index) {
-            const int cell = _touched[At(index)];
+        const int group = groups.groups[SearchIndex(at)];
+        for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
+            const int cell = _touched[SearchIndex(index)];
             if (cell != start && terminals.GetCellValue(cell).Get() != &origin) {
                 _covered.Add(cell);
             }

@@ -53,7 +53,7 @@ TEST_F(FairBoardPlayTest, ATileWhoseEmptyCornerLiesOverNoSpotStillCountsAsFittin
     ASSERT_EQ(first.size(), 1u);
     EXPECT_FALSE(Raised(first[0], "no more movements"));
 
-    const std::vector<PlacementReport> second = Play(play, "0:2:3,3");
+    const std::vector<PlacementReport> second = Play(play, "2:2:2,3");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_FALSE(second[0].removed.empty()) << "the T4 joins the two top-to-bottom terminals";
 }

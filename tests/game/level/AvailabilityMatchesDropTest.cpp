@@ -19,7 +19,7 @@
 namespace Tarnwick::Game {
 namespace {
 
-constexpr TileOrientation Orientations[] = {TileOrientation::HORIZONTAL_0, TileOrientation::VERTICAL_90,
+constexpr TileOrientation AvailabilityOrientations[] = {TileOrientation::HORIZONTAL_0, TileOrientation::VERTICAL_90,
                                             TileOrientation::HORIZONTAL_180, TileOrientation::VERTICAL_270};
 
 // What the spots show as available and what CanDropTile answers, against what the drop itself
@@ -141,7 +141,7 @@ TEST_F(AvailabilityMatchesDropTest, EveryPlacementTheDropAcceptsIsCountedAndNoOt
             for (std::size_t at = 0; at < boards.size(); ++at) {
                 BuildBoard(boards[at]);
                 bool dropped = false;
-                for (const TileOrientation orientation : Orientations) {
+                for (const TileOrientation orientation : AvailabilityOrientations) {
                     const std::string what = path + " coloured " + colors + " on board " + std::to_string(at) + ", " +
                                              TileOrientationName(orientation);
                     const std::set<int> accepted = DroppedCells(path, colors, orientation);

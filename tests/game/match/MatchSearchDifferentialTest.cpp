@@ -20,9 +20,9 @@ namespace {
 
 // A terminal at a place of its own, pairing by the game's rule: same connection type, farther
 // apart along the connection's axis than across it.
-class PlacedTerminal final : public ITerminal {
+class DifferentialTerminal final : public ITerminal {
 public:
-    PlacedTerminal(TerminalConnection connection, glm::vec3 position) : _connection(connection), _position(position) {}
+    DifferentialTerminal(TerminalConnection connection, glm::vec3 position) : _connection(connection), _position(position) {}
 
     glm::vec3 GetWorldPosition() const override { return _position; }
     void SetWorldPosition(const glm::vec3& position) override { _position = position; }
@@ -48,8 +48,8 @@ private:
 
 // A random board: blocks on about `density` of the cells, terminals mostly on the border (some
 // inside, some on cells that also hold a block), of random connection types.
-struct RandomBoard {
-    RandomBoard(std::mt19937& random, int columns, int rows, double density)
+struct DifferentialBoard {
+    DifferentialBoard(std::mt19937& random, int columns, int rows, double density)
         : blocks(columns, rows), terminals(columns, rows), containers(columns, rows)
     {
         std::bernoulli_distribution block(density);
@@ -62,7 +62,7 @@ struct RandomBoard {
                 if (terminal) {
                     const auto connection = roll(random) % 2 == 0 ? TerminalConnection::LeftToRight
                                                                    : TerminalConnection::TopToBottom;
-                    terminals.SetCellValue(x, y, Engine::Ref<ITerminal>(std::make_shared<PlacedTerminal>(
+                    terminals.SetCellValue(x, y, Engine::Ref<ITerminal>(std::make_shared<DifferentialTerminal>(
                                                      connection, glm::vec3(static_cast<float>(x), 0.0f,
                                                                            static_cast<float>(y)))));
                 }
@@ -78,13 +78,13 @@ struct RandomBoard {
     BoardGrid<ICollectableContainer> containers;
 };
 
-std::set<int> VisitedBy(const Testing::ReferenceMatchSearch& search)
+std::set<int> ReferenceVisited(const Testing::ReferenceMatchSearch& search)
 {
     return std::set<int>(search.Visited().begin(), search.Visited().end());
 }
 
 // Compares one search of the board; returns whether a match was found.
-bool ExpectSameResult(Testing::ReferenceMatchSearch& reference, MatchSearch& search, const RandomBoard& board,
+bool ExpectSameMatch(Testing::ReferenceMatchSearch& reference, MatchSearch& search, const DifferentialBoard& board,
                       const std::string& what)
 {
     Engine::Ref<ITerminal> expectedOrigin;
@@ -93,7 +93,7 @@ bool ExpectSameResult(Testing::ReferenceMatchSearch& reference, MatchSearch& sea
     const bool found = search.Find(board.blocks, board.terminals, origin);
     EXPECT_EQ(found, expected) << what;
     EXPECT_EQ(origin.Get(), expectedOrigin.Get()) << what;
-    const std::set<int> visited = expected ? VisitedBy(reference) : std::set<int>();
+    const std::set<int> visited = expected ? ReferenceVisited(reference) : std::set<int>();
     for (int cell = 0; cell < board.blocks.Size(); ++cell) {
         EXPECT_EQ(search.Covers(cell), reference.Covers(cell)) << what << " cell " << cell;
     }
@@ -138,17 +138,17 @@ TEST(MatchSearchDifferentialTest, FindsTheSameMatchAsTheWalkFromEveryTerminalOnR
     for (int round = 0; round < Boards; ++round) {
         const int columns = side(random);
         const int rows = side(random);
-        RandomBoard board(random, columns, rows, density(random));
+        DifferentialBoard board(random, columns, rows, density(random));
         Testing::ReferenceMatchSearch reference(columns, rows);
         MatchSearch search(columns, rows);
         const std::string what = "board " + std::to_string(round) + " (" + std::to_string(columns) + " x " +
                                  std::to_string(rows) + ")";
-        matches += ExpectSameResult(reference, search, board, what) ? 1 : 0;
+        matches += ExpectSameMatch(reference, search, board, what) ? 1 : 0;
         std::uniform_int_distribution<int> cell(0, board.blocks.Size() - 1);
         for (int taken = 0; taken < 3; ++taken) {
             board.blocks.SetCellValue(cell(random), Engine::Ref<IBlock>());
         }
-        matches += ExpectSameResult(reference, search, board, what + ", some blocks taken") ? 1 : 0;
+        matches += ExpectSameMatch(reference, search, board, what + ", some blocks taken") ? 1 : 0;
         if (::testing::Test::HasFailure()) {
             break;
         }
