@@ -93,6 +93,7 @@ BoardGridManager::BoardGridManager(std::shared_ptr<Board> board)
 {
     // Room for the shapes the game deals; a larger tile grows the list once.
     _shapeBlocks.reserve(16);
+    _cellRules.resize(static_cast<std::size_t>(_blockGrid->Size()));
 }
 
 BoardGridManager::~BoardGridManager() = default;
@@ -278,7 +279,7 @@ bool BoardGridManager::TryDropTile(TileController& tile)
             block->SetGlowState(false);
         }
     }
-    CurrentColorGrid();
+    UpdatePlacementRules();
 
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
     Engine::ArrayLease<int> targets = Engine::ArrayPool<int>::Shared().Rent(blocks.size());
@@ -411,7 +412,7 @@ int BoardGridManager::GetAvailableSlots(const TileController& tile, TileOrientat
 int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation,
                                             std::span<GridPosition> output, bool firstOnly)
 {
-    CurrentColorGrid();
+    UpdatePlacementRules();
     _availableCells.Clear();
     if (!ListShape(tile, orientation) || _shapeBlocks.empty()) {
         return 0;
@@ -475,17 +476,41 @@ bool BoardGridManager::AcceptsPlacement(int x, int y) const
     return true;
 }
 
-const Framework::Grid<BoardGridManager::ColorCell>& BoardGridManager::CurrentColorGrid()
+void BoardGridManager::UpdatePlacementRules()
 {
-    const std::uint64_t changes = _blockGrid->GetChangeCount();
-    if (!_colorGridBuilt || changes != _colorGridChangeCount) {
+    const std::uint64_t blockChanges = _blockGrid->GetChangeCount();
+    const std::uint64_t spotChanges = _boardSpotGrid->GetChangeCount();
+    if (_rulesBuilt && blockChanges == _rulesBlockChanges && spotChanges == _rulesSpotChanges) {
+        return;
+    }
+    {
         Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
         const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
         FillColorGrid(*_colorGrid, All(occupied), count);
-        _colorGridChangeCount = changes;
-        _colorGridBuilt = true;
     }
-    return *_colorGrid;
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        _cellRules[static_cast<std::size_t>(cell)] = RuleOf(cell);
+    }
+    _rulesBlockChanges = blockChanges;
+    _rulesSpotChanges = spotChanges;
+    _rulesBuilt = true;
+}
+
+BoardGridManager::CellRule BoardGridManager::RuleOf(int cell) const
+{
+    CellRule rule;
+    if (_boardSpotGrid->GetCellValue(cell).IsNone()) {
+        return rule;
+    }
+    const ColorCell& colors = _colorGrid->GetContent(cell).Content();
+    if (colors.Count() == 0) {
+        rule.kind = CellRule::Kind::AnyColor;
+    } else if (colors.empty && colors.Count() == 1) {
+        // A free cell whose neighbours all have one colour takes that colour alone.
+        rule.kind = CellRule::Kind::OneColor;
+        rule.color = colors.FirstColor();
+    }
+    return rule;
 }
 
 void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
@@ -518,14 +543,8 @@ void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span
 
 bool BoardGridManager::AcceptsBlock(int cell, const ColorPrototypeSO* color) const
 {
-    if (_boardSpotGrid->GetCellValue(cell).IsNone()) {
-        return false;
-    }
-    const ColorCell& colors = _colorGrid->GetContent(cell).Content();
-    if (colors.Count() == 0) {
-        return true;
-    }
-    return colors.empty && colors.Count() <= 1 && colors.ContainsColor(color);
+    const CellRule& rule = _cellRules[static_cast<std::size_t>(cell)];
+    return rule.kind == CellRule::Kind::AnyColor || (rule.kind == CellRule::Kind::OneColor && rule.color == color);
 }
 
 bool BoardGridManager::IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition)

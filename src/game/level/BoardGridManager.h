@@ -49,9 +49,9 @@ class TileController;
 //
 // Scratch space (the colour grid, the sets of cells, the trial block layer, the search's stack)
 // is made for the board's size once and reused, and per-call arrays come from the shared array
-// pool, so that the drag preview and CanDropTile allocate nothing once warm. The colour grid is
-// kept until the block layer reports a write (IBoardGrid::GetChangeCount). Used on the main
-// thread only.
+// pool, so that the drag preview and CanDropTile allocate nothing once warm. The colour grid and
+// the cell rules drawn from it are kept until the block or spot layer reports a write
+// (IBoardGrid::GetChangeCount). Used on the main thread only.
 class BoardGridManager {
 public:
     // Where the held tile last stood validly during a drag.
@@ -75,6 +75,8 @@ public:
         ColorCell(const ColorPrototypeSO* color, bool isEmpty) : empty(isEmpty) { AddColor(color); }
 
         int Count() const { return _count; }
+        // The colour added first; none when the cell has no colour.
+        const ColorPrototypeSO* FirstColor() const { return _colors[0]; }
         bool ContainsColor(const ColorPrototypeSO* color) const;
         // Adds the colour unless the cell has it already.
         void AddColor(const ColorPrototypeSO* color);
@@ -150,14 +152,25 @@ private:
     bool ListShape(const TileController& tile, TileOrientation orientation);
     // Whether every block of _shapeBlocks is accepted with the anchor (x, y).
     bool AcceptsPlacement(int x, int y) const;
-    // The colour grid of the block layer as it is now, built again only after the layer changed.
-    const Framework::Grid<ColorCell>& CurrentColorGrid();
+    // What one cell takes, read off the spot layer and the colour grid (AcceptsBlock's rule):
+    // nothing, a block of any colour, or a block of one colour.
+    struct CellRule {
+        enum class Kind : std::uint8_t { Refuses, AnyColor, OneColor };
+        Kind kind = Kind::Refuses;
+        const ColorPrototypeSO* color = nullptr;
+    };
+
+    // Brings the colour grid and the cell rules up to date with the block and spot layers; they
+    // are built again only after one of the layers changed.
+    void UpdatePlacementRules();
+    // The rule of the cell as the colour grid gives it.
+    CellRule RuleOf(int cell) const;
     // Builds the colour grid from the occupied cells of the block layer.
     void FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
                        int occupiedTileAmount) const;
     // The placement rule for one block, shared by the availability search and the drop: the cell
     // holds a spot and no block, and every board block next to it has the block's colour. Reads
-    // the colour grid as last built.
+    // the cell rules as last updated.
     bool AcceptsBlock(int cell, const ColorPrototypeSO* color) const;
     static bool IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition);
 
@@ -190,9 +203,13 @@ private:
 
     // Scratch, reused between calls.
     std::unique_ptr<Framework::Grid<ColorCell>> _colorGrid;
-    // The block layer's change count when the colour grid was built; none before the first build.
-    std::uint64_t _colorGridChangeCount = 0;
-    bool _colorGridBuilt = false;
+    // Per cell, what it takes: the colour grid boiled down to what a placement asks, kept small
+    // so that the availability search over a large board stays in cache.
+    std::vector<CellRule> _cellRules;
+    // The block and spot layers' change counts when the rules were built; none before the first.
+    std::uint64_t _rulesBlockChanges = 0;
+    std::uint64_t _rulesSpotChanges = 0;
+    bool _rulesBuilt = false;
     std::vector<ShapeBlock> _shapeBlocks;
     CellSet _availableCells;
     std::vector<Projection> _projections;

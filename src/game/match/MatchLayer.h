@@ -37,6 +37,9 @@ public:
     Framework::GridPosition GetPosition(int x, int y) const { return _grid.GetPosition(x, y); }
     bool IsValidPosition(int x, int y) const { return _grid.IsValidPosition(x, y); }
 
+    // Makes room for `count` cells at once (a collection knows the size of its match).
+    void Reserve(int count) { _entries.reserve(static_cast<std::size_t>(count)); }
+
     // The cells given an item, in flattened order (an item destroyed since reads as empty).
     std::span<const Entry> Entries() const { return _entries; }
 

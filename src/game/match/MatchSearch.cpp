@@ -234,6 +234,18 @@ std::shared_ptr<MatchCollection> MatchSearch::BuildCollection(const Engine::Ref<
     }
     _ordered.assign(_covered.Members().begin(), _covered.Members().end());
     std::sort(_ordered.begin(), _ordered.end());
+    // Counted first, so that each layer is made once at the size of what it lists.
+    int blocks = 0;
+    int terminalsCovered = 0;
+    int containersCovered = 0;
+    for (const int index : _ordered) {
+        blocks += boardBlocks.GetCellValue(index).IsNone() ? 0 : 1;
+        terminalsCovered += terminals.GetCellValue(index).IsNone() ? 0 : 1;
+        containersCovered += containers.GetCellValue(index).IsNone() ? 0 : 1;
+    }
+    collection->GetBlockLayer().Reserve(blocks);
+    collection->GetTerminalLayer().Reserve(terminalsCovered);
+    collection->GetCollectableLayer().Reserve(containersCovered);
     for (const int index : _ordered) {
         if (const Engine::Ref<IBlock>& block = boardBlocks.GetCellValue(index); !block.IsNone()) {
             collection->GetBlockLayer().SetContent(block, index);
