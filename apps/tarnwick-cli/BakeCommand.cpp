@@ -3,6 +3,7 @@
 #include "engine/assets/ContentBaker.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "framework/valuestate/KeyValueStores.h"
+#include "game/contentcheck/ContentCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +38,11 @@ int RunBake(const std::vector<std::string>& arguments)
     Engine::IKeyValueStore* previousStore = Framework::KeyValueStores::SetCurrent(&store);
     Engine::ContentBaker::Result result = Engine::ContentBaker::Bake(root, !check);
     Framework::KeyValueStores::SetCurrent(previousStore);
+    if (check) {
+        for (const Game::ContentFault& fault : Game::ContentCheck::Run(root)) {
+            result.errors.push_back(fault.Text());
+        }
+    }
     for (const std::string& fault : result.errors) {
         std::fprintf(stderr, "error: %s\n", fault.c_str());
     }
@@ -46,9 +52,11 @@ int RunBake(const std::vector<std::string>& arguments)
     if (check && !result.staleFiles.empty()) {
         std::fprintf(stderr, "bake --check: %zu stale file(s); run `tarnwick-cli bake` and commit the result\n",
                      result.staleFiles.size());
-        return 1;
     }
-    if (!result.errors.empty()) {
+    if (check && !result.errors.empty()) {
+        std::fprintf(stderr, "bake --check: %zu content fault(s)\n", result.errors.size());
+    }
+    if (!result.errors.empty() || (check && !result.staleFiles.empty())) {
         return 1;
     }
     if (result.staleFiles.empty()) {

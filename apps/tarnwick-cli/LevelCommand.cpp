@@ -3,9 +3,10 @@
 #include "LevelSolveCommand.h"
 
 #include "engine/reflection/ContentError.h"
-#include "engine/storage/FileKeyValueStore.h"
+#include "framework/progress/LevelService.h"
 #include "game/gameplay/LevelPlay.h"
 #include "game/gameplay/LevelSolveCheck.h"
+#include "game/gameplay/PlayerProgressFile.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <nlohmann/json.hpp>
@@ -23,15 +24,23 @@ namespace Tarnwick::Cli {
 
 namespace {
 
-const char* const Usage = "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
-                          "       tarnwick-cli level solve-check [--content DIR]\n"
-                          "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
-                          "                               [--level N | --data-dir DIR]\n"
-                          "  play: makes the placements in the gameplay scene (headless) and prints one JSON\n"
-                          "  object per placement. SPOT is the hand spot (0 = leftmost), TAPS the quarter turns\n"
-                          "  before the drag, COLUMN,ROW the board cell the tile's cell (0, 0) lands on. PATH is\n"
-                          "  a level source in the content folder (default: the loader's level for the number);\n"
-                          "  the number is --level N, else the one stored in DIR/progress.json, else 1.\n";
+const char* const Usage =
+    "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
+    "       tarnwick-cli level solve-check [--content DIR]\n"
+    "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
+    "                               [--level N | --data-dir DIR]\n"
+    "  show: prints the level the source at PATH (in the content folder) gives, as JSON: the board\n"
+    "  (top row first), the goals, the hand as the level starts (\"hand\", by spot, 0 = leftmost)\n"
+    "  and the tiles still to deal in dealing order (\"queue\"). Each tile's \"turns\" give, for\n"
+    "  0 to 3 taps, every block's (column, row) offset from the tile's anchor and a picture with\n"
+    "  the anchor as @. The anchor is the block at the tile's own origin, which it turns about.\n"
+    "  play: makes the placements in the gameplay scene (headless) and prints one JSON object per\n"
+    "  placement: the board, the match, the moves, the goals, the hand by spot and the queue, and\n"
+    "  the outcomes. SPOT is the hand spot (0 = leftmost), TAPS the quarter turns before the drag,\n"
+    "  COLUMN,ROW the board cell the tile's anchor lands on (column 0 is a board text row's first\n"
+    "  entry, row 0 its bottom row). PATH is a level source in the content folder (default: the\n"
+    "  loader's level for the number); the number is --level N, else the one stored in\n"
+    "  DIR/progress.json (read only: nothing in DIR is changed), else 1.\n";
 
 struct ShowArguments {
     std::string path;
@@ -193,8 +202,13 @@ int LevelToPlay(const PlayArguments& parsed)
         return *parsed.level;
     }
     if (parsed.dataDir) {
-        const Engine::FileKeyValueStore progress(*parsed.dataDir / "progress.json");
-        return std::max(1, static_cast<int>(progress.GetInt("LEVEL", 1)));
+        // Read only: a damaged file is reported and left where it is, like everything else there.
+        const Game::PlayerProgressFile::Result progress = Game::PlayerProgressFile::Read(*parsed.dataDir);
+        if (!progress.problem.empty()) {
+            std::fprintf(stderr, "level play: %s; playing level 1 (the folder is left as it is)\n",
+                         progress.problem.c_str());
+        }
+        return std::max(1, Game::PlayerProgressFile::IntOr(progress.values, Framework::LevelService::Key, 1));
     }
     return 1;
 }

@@ -17,17 +17,23 @@ void PrintUsage()
 {
     std::fputs("usage: tarnwick-cli <command> [arguments]\n"
                "commands:\n"
-               "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files\n"
+               "  bake [--check] [content-folder]   run content hooks, write back (or list) stale files;\n"
+               "                                    --check also fails on broken content, naming file and field\n"
                "  generate-events [content-folder]  write the generic event headers of the content\n"
                "  hash TEXT                         print the signed 32-bit hash of TEXT\n"
                "  level show PATH [--content DIR] [--level N]\n"
                "                                    print the level the source at PATH (relative to DIR)\n"
-               "                                    gives, as JSON; --level N shows it for level N\n"
+               "                                    gives, as JSON: board, goals, the hand by spot (0 =\n"
+               "                                    leftmost), the queue in dealing order, each tile's anchor\n"
+               "  level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR] [--level N | --data-dir DIR]\n"
+               "                                    make placements in the gameplay scene (headless), one\n"
+               "                                    JSON report per placement (`tarnwick-cli level` explains)\n"
                "  level solve-check [--content DIR] replay every hand-made level's known solution\n"
-               "  replay FILE.json [--scene NAME] [--content DIR] [--data-dir DIR]\n"
+               "  replay FILE.json [--scene NAME] [--content DIR] [--data-dir DIR] [--out DIR]\n"
                "                                    play a `tarnwick --record` recording headless from its\n"
                "                                    stored level and seed; print the level stored at the\n"
-               "                                    end and the analytics event log\n",
+               "                                    end and the analytics event log\n"
+               "--data-dir DIR names a player's data folder; the tools only read it.\n",
                stderr);
 }
 } // namespace

@@ -10,6 +10,8 @@
 //                          null when there is no such object
 //   tarnwick.screenPoint([x, y, z])  where the main camera shows a world point: {screen, client},
 //                          or null
+//   tarnwick.releasePoint([x, y, z])  where a finger lets go for the tile it carries to land with
+//                          its origin on that board point: {screen, client}, or null
 (function () {
   const readJson = (text) => (text ? JSON.parse(text) : null);
   const call = (name, types, args) => readJson(Module.ccall(name, "string", types, args));
@@ -40,6 +42,13 @@
         return null;
       }
       const screen = call("tarnwick_screen_point", ["number", "number", "number"], world.map(Number));
+      return screen ? { screen, client: toClient(screen) } : null;
+    },
+    releasePoint: (board) => {
+      if (!hook.ready) {
+        return null;
+      }
+      const screen = call("tarnwick_release_point", ["number", "number", "number"], board.map(Number));
       return screen ? { screen, client: toClient(screen) } : null;
     },
   };

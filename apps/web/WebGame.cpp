@@ -3,6 +3,8 @@
 #include "engine/log/DebugLog.h"
 #include "engine/platform/RuntimeStatus.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/level/TileDragAndDrop.h"
 #include "framework/valuestate/KeyValueStores.h"
 
 #include <emscripten/emscripten.h>
@@ -81,6 +83,17 @@ std::string WebGame::DescribeObject(const std::string& path)
 std::string WebGame::ScreenPointOf(float x, float y, float z)
 {
     return Engine::RuntimeStatus::ScreenPointOf(glm::vec3(x, y, z)).dump();
+}
+
+std::string WebGame::ReleasePointFor(float x, float y, float z)
+{
+    Engine::SceneObject* object = Engine::RuntimeStatus::Find(_app.Scenes(), "Touch Input");
+    Game::TileDragAndDrop* dragAndDrop = object != nullptr ? object->GetComponent<Game::TileDragAndDrop>() : nullptr;
+    if (dragAndDrop == nullptr) {
+        return "null";
+    }
+    const glm::vec2 point = dragAndDrop->TouchPointToLandOn(glm::vec3(x, y, z));
+    return nlohmann::json::array({point.x, point.y}).dump();
 }
 
 } // namespace Tarnwick::App

@@ -31,6 +31,10 @@ public:
     std::string DescribeObject(const std::string& path);
     // Where the main camera shows the world point (RuntimeStatus::ScreenPointOf) as JSON.
     std::string ScreenPointOf(float x, float y, float z);
+    // Where a finger lets go for the tile it carries to land with its origin on the board point,
+    // in screen pixels as JSON (TileDragAndDrop::TouchPointToLandOn of the scene's "Touch Input"
+    // object); null when the scene has none.
+    std::string ReleasePointFor(float x, float y, float z);
 
     // The local storage item holding the player's progress.
     static constexpr const char* progressItem = "tarnwick.progress";

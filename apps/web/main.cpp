@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE const char* tarnwick_screen_point(float x, float y, float z
     reply = game != nullptr ? game->ScreenPointOf(x, y, z) : "null";
     return reply.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE const char* tarnwick_release_point(float x, float y, float z)
+{
+    reply = game != nullptr ? game->ReleasePointFor(x, y, z) : "null";
+    return reply.c_str();
+}
 }
 
 int main(int argc, char** argv)

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "engine/input/PointerTransitions.h"
+
 #include <glm/vec2.hpp>
 
 namespace Tarnwick::Engine {
 
 // What a platform backend saw of the primary pointer (a finger, or the left mouse button) since
 // the previous frame: whether it is down now, where it is in pixels (origin at the bottom left of
-// the screen, y up), and how many presses and releases happened in between. A tap that starts
-// and ends between two frames arrives as one press and one release with `down` false.
+// the screen, y up), and every press, release and cancel in between, in order. A tap that starts
+// and ends between two frames arrives as a press and a release with `down` false; the engine's
+// Pointer then shows each transition in a frame of its own.
 struct PointerSample {
     bool down = false;
     glm::vec2 position{0.0f, 0.0f};
-    int presses = 0;
-    int releases = 0;
+    PointerTransitions transitions;
+
+    void Add(PointerTransition::Kind kind, glm::vec2 at) { transitions.Push(PointerTransition{kind, at}); }
+    int Presses() const { return transitions.CountOf(PointerTransition::Kind::Press); }
+    int Releases() const { return transitions.CountOf(PointerTransition::Kind::Release); }
+    int Cancels() const { return transitions.CountOf(PointerTransition::Kind::Cancel); }
 };
 
 } // namespace Tarnwick::Engine

@@ -38,6 +38,11 @@ void PointerScript::ReleaseAt(int frame)
     _steps.push_back(Step{frame, Action::Release, glm::vec2(0.0f)});
 }
 
+void PointerScript::CancelAt(int frame)
+{
+    _steps.push_back(Step{frame, Action::Cancel, glm::vec2(0.0f)});
+}
+
 int PointerScript::LastFrame() const
 {
     int last = 0;
@@ -57,14 +62,21 @@ void PointerScript::Play(int frame, PointerSample& sample)
         case Action::Press:
             _down = true;
             _position = step.position;
-            ++sample.presses;
+            sample.Add(PointerTransition::Kind::Press, _position);
             break;
         case Action::Move:
             _position = step.position;
             break;
         case Action::Release:
-            _down = false;
-            ++sample.releases;
+        case Action::Cancel:
+            // Only a held pointer can end, as with a real finger: a late release after a cancel
+            // ends nothing.
+            if (_down) {
+                _down = false;
+                sample.Add(step.action == Action::Release ? PointerTransition::Kind::Release
+                                                          : PointerTransition::Kind::Cancel,
+                           _position);
+            }
             break;
         }
     }

@@ -22,6 +22,9 @@ public:
     void PressAt(int frame, glm::vec2 position);
     void MoveTo(int frame, glm::vec2 position);
     void ReleaseAt(int frame);
+    // The platform takes the touch away in `frame` (see PointerTransition); tests only, the JSON
+    // form has no such step.
+    void CancelAt(int frame);
 
     bool IsEmpty() const { return _steps.empty(); }
     // The last frame with a step (0 when there is none).
@@ -37,7 +40,7 @@ public:
     static PointerScript Load(const std::filesystem::path& file);
 
 private:
-    enum class Action { Press, Move, Release };
+    enum class Action { Press, Move, Release, Cancel };
     struct Step {
         int frame;
         Action action;

@@ -6,14 +6,14 @@ void PointerTracker::Press(Source source, glm::vec2 position)
 {
     _source = source;
     _position = position;
-    ++_presses;
+    _transitions.Push(PointerTransition{PointerTransition::Kind::Press, position});
 }
 
-void PointerTracker::Release(glm::vec2 position)
+void PointerTracker::End(PointerTransition::Kind kind, glm::vec2 position)
 {
     _source = Source::None;
     _position = position;
-    ++_releases;
+    _transitions.Push(PointerTransition{kind, position});
 }
 
 void PointerTracker::MouseDown(glm::vec2 position)
@@ -26,7 +26,7 @@ void PointerTracker::MouseDown(glm::vec2 position)
 void PointerTracker::MouseUp(glm::vec2 position)
 {
     if (_source == Source::Mouse) {
-        Release(position);
+        End(PointerTransition::Kind::Release, position);
     }
 }
 
@@ -55,7 +55,21 @@ void PointerTracker::TouchMove(std::int64_t finger, glm::vec2 position)
 void PointerTracker::TouchUp(std::int64_t finger, glm::vec2 position)
 {
     if (IsHeldBy(finger)) {
-        Release(position);
+        End(PointerTransition::Kind::Release, position);
+    }
+}
+
+void PointerTracker::TouchCancel(std::int64_t finger, glm::vec2 position)
+{
+    if (IsHeldBy(finger)) {
+        End(PointerTransition::Kind::Cancel, position);
+    }
+}
+
+void PointerTracker::Cancel()
+{
+    if (_source != Source::None) {
+        End(PointerTransition::Kind::Cancel, _position);
     }
 }
 
@@ -64,10 +78,8 @@ PointerSample PointerTracker::TakeSample()
     PointerSample sample;
     sample.down = _source != Source::None;
     sample.position = _position;
-    sample.presses = _presses;
-    sample.releases = _releases;
-    _presses = 0;
-    _releases = 0;
+    sample.transitions = _transitions;
+    _transitions.Clear();
     return sample;
 }
 

@@ -23,26 +23,31 @@ public:
 
     void TouchDown(std::int64_t finger, glm::vec2 position);
     void TouchMove(std::int64_t finger, glm::vec2 position);
-    // A finger lifted, or its touch cancelled by the platform.
+    // A finger lifted.
     void TouchUp(std::int64_t finger, glm::vec2 position);
+    // The platform took a finger's touch away (a system gesture, an incoming call): the pointer
+    // it held ends as cancelled, not released.
+    void TouchCancel(std::int64_t finger, glm::vec2 position);
+    // The window lost the focus, was hidden or minimised: whatever holds the pointer ends as
+    // cancelled, at its last position. Nothing happens while the pointer is up.
+    void Cancel();
 
     bool IsHeldByFinger() const { return _source == Source::Finger; }
 
-    // What happened since the last call: the current state and the presses and releases counted.
+    // What happened since the last call: the current state and the transitions in order.
     PointerSample TakeSample();
 
 private:
     enum class Source { None, Mouse, Finger };
 
     void Press(Source source, glm::vec2 position);
-    void Release(glm::vec2 position);
+    void End(PointerTransition::Kind kind, glm::vec2 position);
     bool IsHeldBy(std::int64_t finger) const { return _source == Source::Finger && _finger == finger; }
 
     Source _source = Source::None;
     std::int64_t _finger = 0;
     glm::vec2 _position{0.0f, 0.0f};
-    int _presses = 0;
-    int _releases = 0;
+    PointerTransitions _transitions;
 };
 
 } // namespace Tarnwick::Engine

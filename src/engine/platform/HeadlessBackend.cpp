@@ -22,6 +22,11 @@ void HeadlessBackend::ReleaseAt(int frame)
     _script.ReleaseAt(frame);
 }
 
+void HeadlessBackend::CancelAt(int frame)
+{
+    _script.CancelAt(frame);
+}
+
 PlatformBackend::FrameInput HeadlessBackend::BeginFrame(int targetFrameRate)
 {
     ++_frame;

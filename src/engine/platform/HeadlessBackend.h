@@ -16,7 +16,8 @@ namespace Tarnwick::Engine {
 // A platform without a window: a virtual clock that moves by a fixed step each frame, a scripted
 // primary pointer and a settable screen size. Tests write "press at (x, y) in frame 3, move to
 // ... in frame 5, release in frame 9" and run frames; frames are counted from 1 as the backend
-// begins them. It also has a settable language and records the vibration patterns asked for.
+// begins them. Steps scripted in one frame reach the engine's Pointer together, which shows them
+// one frame each: a press and a release in frame 3 are a press in frame 3 and a release in 4. It also has a settable language and records the vibration patterns asked for.
 class HeadlessBackend final : public PlatformBackend {
 public:
     explicit HeadlessBackend(glm::ivec2 screenSize = {1080, 1920}, double frameSeconds = 1.0 / 60.0);
@@ -29,6 +30,8 @@ public:
     void PressAt(int frame, glm::vec2 position);
     void MoveTo(int frame, glm::vec2 position);
     void ReleaseAt(int frame);
+    // The platform takes the touch away (a system gesture, the window losing focus).
+    void CancelAt(int frame);
     // Replaces the pointer script with one read from content or a file (see PointerScript).
     void SetScript(PointerScript script) { _script = std::move(script); }
     // Ends the run at the start of `frame` (as the player closing the window would).

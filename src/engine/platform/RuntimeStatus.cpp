@@ -143,10 +143,13 @@ nlohmann::json RuntimeStatus::DescribeObject(const SceneManager& scenes, const s
         description["text"] = label->GetText();
     }
     nlohmann::json children = nlohmann::json::array();
+    nlohmann::json childPositions = nlohmann::json::array();
     for (const Transform* child : object->GetTransform().Children()) {
         children.push_back(child->GetObjectName());
+        childPositions.push_back(Vector(child->GetPosition()));
     }
     description["children"] = std::move(children);
+    description["childPositions"] = std::move(childPositions);
     return description;
 }
 

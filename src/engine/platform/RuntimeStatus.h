@@ -23,12 +23,13 @@ class SceneObject;
 // name, then child names) or, without a '/', by name at any depth:
 //     {"name": "Play Button", "path": "Canvas/Button Bar/Play Button", "active": true,
 //      "position": [x, y, z], "screen": [x, y], "rect": [x, y, width, height], "text": "Play",
-//      "children": ["Label"]}
+//      "children": ["Label"], "childPositions": [[x, y, z]]}
 // `position` is the world position. `screen` is where it shows, in pixels from the bottom left:
 // a UI element's rectangle centre, otherwise the main camera's view of its position (null without
 // a main camera or behind it). `rect` is a UI element's rectangle, `text` a text label's text (on
 // the object or, for a button, on its first child with one); both are left out when there is
-// none. `children` names the object's children in order. Not found: null.
+// none. `children` names the object's children in order, and `childPositions` gives their world
+// positions (children may share a name). Not found: null.
 class RuntimeStatus {
 public:
     // `stored` is every value of the player's store (null: none).

@@ -55,6 +55,25 @@ bool SdlPointerInput::Handle(const SDL_Event& event)
     case SDL_FINGERUP:
         _tracker.TouchUp(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
         return true;
+    case SDL_WINDOWEVENT:
+        return HandleWindow(event.window.event);
+    case SDL_APP_WILLENTERBACKGROUND:
+        _tracker.Cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SdlPointerInput::HandleWindow(Uint8 windowEvent)
+{
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        // The player can no longer be touching the game: a drag in progress is put back.
+        _tracker.Cancel();
+        return true;
     default:
         return false;
     }

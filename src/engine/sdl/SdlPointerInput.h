@@ -10,7 +10,8 @@ namespace Tarnwick::Engine {
 
 // Turns SDL's mouse and touch events into the primary pointer (see PointerTracker), in drawable
 // pixels with the origin at the bottom left and y up. Mouse events SDL makes up from touches are
-// ignored.
+// ignored. The window losing the focus, being minimised or hidden, or the app going to the
+// background cancels the touch that holds the pointer (see PointerTransition).
 class SdlPointerInput {
 public:
     // The window's size in SDL's coordinates (points) and its drawable size in pixels, for
@@ -20,10 +21,11 @@ public:
     // Returns true when the event concerned the pointer.
     bool Handle(const SDL_Event& event);
 
-    // What happened since the last call: the current state and the presses and releases counted.
+    // What happened since the last call: the current state and the transitions in order.
     PointerSample TakeSample();
 
 private:
+    bool HandleWindow(Uint8 windowEvent);
     glm::vec2 FromWindow(float x, float y) const;
     glm::vec2 FromTouch(float x, float y) const;
 

@@ -21,6 +21,34 @@ constexpr double kFrameSlackMilliseconds = 2.0;
 WebBackend* runningBackend = nullptr;
 } // namespace
 
+// Counts the mouse's and pen's pointercancel events on the canvas (a touch's come with a
+// touchcancel), for the next frame to take.
+EM_JS(void, tarnwick_listen_to_pointer_cancels, (const char* selector, int listen), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (listen) {
+        Module.tarnwickPointerCancels = 0;
+        Module.tarnwickOnPointerCancel = (event) => {
+            if (event.pointerType !== "touch") {
+                Module.tarnwickPointerCancels += 1;
+            }
+        };
+        if (canvas) {
+            canvas.addEventListener("pointercancel", Module.tarnwickOnPointerCancel);
+        }
+    } else if (Module.tarnwickOnPointerCancel) {
+        if (canvas) {
+            canvas.removeEventListener("pointercancel", Module.tarnwickOnPointerCancel);
+        }
+        Module.tarnwickOnPointerCancel = null;
+    }
+});
+
+EM_JS(int, tarnwick_take_pointer_cancels, (), {
+    const count = Module.tarnwickPointerCancels | 0;
+    Module.tarnwickPointerCancels = 0;
+    return count;
+});
+
 WebBackend::WebBackend(std::string canvasSelector) : _selector(std::move(canvasSelector))
 {
     EmscriptenWebGLContextAttributes attributes;
@@ -61,6 +89,36 @@ void WebBackend::Listen(bool listen)
     emscripten_set_mousedown_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mousemove_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mouseup_callback(canvas, this, EM_FALSE, mouse);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, listen ? &WebBackend::OnBlur : nullptr);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, listen ? &WebBackend::OnVisibilityChange : nullptr);
+    ListenToPointerCancels(listen);
+}
+
+void WebBackend::ListenToPointerCancels(bool listen)
+{
+    // Emscripten's HTML5 API has no pointer events. A touch's pointercancel comes with a
+    // touchcancel, which cancels it in OnTouch; a mouse's or a pen's is only counted here and
+    // taken at the next frame.
+    tarnwick_listen_to_pointer_cancels(_selector.c_str(), listen ? 1 : 0);
+}
+
+int WebBackend::TakePointerCancels()
+{
+    return tarnwick_take_pointer_cancels();
+}
+
+EM_BOOL WebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
+{
+    static_cast<WebBackend*>(self)->_pointer.Cancel();
+    return EM_FALSE;
+}
+
+EM_BOOL WebBackend::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* self)
+{
+    if (event->hidden) {
+        static_cast<WebBackend*>(self)->_pointer.Cancel();
+    }
+    return EM_FALSE;
 }
 
 void WebBackend::FitCanvas()
@@ -101,7 +159,10 @@ EM_BOOL WebBackend::OnTouch(int type, const EmscriptenTouchEvent* event, void* s
         case EMSCRIPTEN_EVENT_TOUCHMOVE:
             backend._pointer.TouchMove(touch.identifier, position);
             break;
-        default: // touchend, touchcancel
+        case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+            backend._pointer.TouchCancel(touch.identifier, position);
+            break;
+        default: // touchend
             backend._pointer.TouchUp(touch.identifier, position);
             break;
         }
@@ -176,6 +237,9 @@ PlatformBackend::FrameInput WebBackend::BeginFrame(int targetFrameRate)
     }
     FitCanvas();
     input.screenSize = _size;
+    if (TakePointerCancels() > 0) {
+        _pointer.Cancel();
+    }
     input.pointer = _pointer.TakeSample();
     return input;
 }

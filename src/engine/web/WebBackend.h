@@ -22,7 +22,9 @@ namespace Tarnwick::Engine {
 // size times the device pixel ratio, which follows resizes, orientation changes and zoom. Event
 // coordinates are CSS pixels from the canvas's top left; the pointer gets drawing-buffer pixels
 // from the bottom left. Touch and mouse callbacks report the events as handled, so the browser
-// neither scrolls, zooms nor makes mouse events up from touches.
+// neither scrolls, zooms nor makes mouse events up from touches. A touchcancel or pointercancel,
+// the window losing the focus and the page being hidden cancel the touch that holds the pointer
+// (see PointerTransition): a drag in progress is put back, not dropped.
 //
 // Construction creates the context and listens to the canvas; it throws std::runtime_error when
 // the canvas has no WebGL 1. One backend at a time. Single-threaded: everything runs on the
@@ -66,6 +68,11 @@ private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
+    static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
+    static EM_BOOL OnVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    void ListenToPointerCancels(bool listen);
+    // The mouse and pen pointercancel events since the last call.
+    static int TakePointerCancels();
 
     void FitCanvas();
     glm::vec2 FromCss(long x, long y) const;

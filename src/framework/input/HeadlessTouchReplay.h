@@ -54,6 +54,10 @@ public:
     // object is kept as it is.
     static std::string WithoutTime(const std::string& line);
 
+    // The replay's store. Values put in it before Run are where the replay starts (the
+    // recording's level number is stored over them when the scene loads).
+    Engine::MemoryKeyValueStore& Store() { return _store; }
+
 private:
     std::filesystem::path _contentRoot;
     const TouchSessionRecording& _recording;

@@ -91,6 +91,9 @@ void TouchInputSystemSO::Tick(TouchState touchState)
     case TouchState::State::RELEASED:
         Release();
         break;
+    case TouchState::State::CANCELLED:
+        Cancel();
+        break;
     case TouchState::State::TOUCHING:
         Move(touchState.GetMousePosition());
         break;
@@ -102,7 +105,7 @@ void TouchInputSystemSO::Tick(TouchState touchState)
     default:
         throw std::invalid_argument("TouchInputSystemSO \"" + GetName() + "\": the touch state " +
                                     std::to_string(static_cast<std::int32_t>(touchState.state)) +
-                                    " is none of UP, DOWN, TOUCHING and RELEASED");
+                                    " is none of UP, DOWN, TOUCHING, RELEASED and CANCELLED");
     }
     _frameState = touchState;
 }
@@ -132,9 +135,20 @@ void TouchInputSystemSO::Release()
 {
     // The release sample's own position is not used: the release reports the last held position
     // and the movement of the last held frame.
-    OnRelease.Invoke(MakeInput(_currentMousePosition, _currentMousePosition - _lastMousePosition,
-                               _currentMousePosition - _startMousePosition));
+    OnRelease.Invoke(LastHeldInput());
     Reset();
+}
+
+void TouchInputSystemSO::Cancel()
+{
+    OnCancel.Invoke(LastHeldInput());
+    Reset();
+}
+
+TouchInput TouchInputSystemSO::LastHeldInput() const
+{
+    return MakeInput(_currentMousePosition, _currentMousePosition - _lastMousePosition,
+                     _currentMousePosition - _startMousePosition);
 }
 
 void TouchInputSystemSO::Reset()

@@ -21,7 +21,8 @@ namespace Tarnwick::Framework {
 // Each Tick takes one pointer sample. DOWN starts a touch (OnTouchBegin, with zero movement),
 // every TOUCHING sample moves it (OnTouching, also when it did not move), RELEASED ends it
 // (OnRelease with the last held position and movement, then the current and last positions go
-// back to (0, 0)); UP raises nothing. Handlers run inside Tick, before FrameState takes the
+// back to (0, 0)); CANCELLED ends it the same way but raises OnCancel instead (the platform took
+// the touch away: whatever it was doing is put back, not completed); UP raises nothing. Handlers run inside Tick, before FrameState takes the
 // sample. A disabled system ignores samples and only clears its current and last positions.
 //
 // An enabled system is ticked once per frame by the touch driver (TouchInputManager, nested),
@@ -75,6 +76,8 @@ public:
     Engine::SubscriberList<TouchInput> OnTouchBegin;
     Engine::SubscriberList<TouchInput> OnTouching;
     Engine::SubscriberList<TouchInput> OnRelease;
+    // The touch was cancelled by the platform, with the last held position and movement.
+    Engine::SubscriberList<TouchInput> OnCancel;
 
     // Registers "TouchInputSystemSO" with its editor fields "_sensibility" and "_startEnabled",
     // and the methods "SetEnabled" and "Enabled" for scene wiring.
@@ -90,6 +93,9 @@ private:
     void Begin(glm::vec2 position);
     void Move(glm::vec2 position);
     void Release();
+    void Cancel();
+    // The last held position, the movement of the last held tick and the movement since the press.
+    TouchInput LastHeldInput() const;
     // Clears current and last; start stays.
     void Reset();
 

@@ -39,21 +39,27 @@ Engine::PointerSample TouchReplayBackend::PointerOf(int frame) const
     pointer.position = sample.GetMousePosition();
     switch (sample.state) {
     case TouchState::State::DOWN: {
-        pointer.presses = 1;
-        // A press that the next frame does not see held or lifted was a tap that began and ended
-        // within this frame.
+        pointer.Add(Engine::PointerTransition::Kind::Press, pointer.position);
+        // A press that the next frame does not see held or ended was a tap that began and ended
+        // within this frame (recorded before each transition had a frame of its own).
         const bool last = static_cast<std::size_t>(frame) >= states.size();
         const TouchState::State next = last ? TouchState::State::TOUCHING : states[static_cast<std::size_t>(frame)].state;
-        const bool held = next == TouchState::State::TOUCHING || next == TouchState::State::RELEASED;
+        const bool held = next == TouchState::State::TOUCHING || next == TouchState::State::RELEASED ||
+                          next == TouchState::State::CANCELLED;
         pointer.down = held;
-        pointer.releases = held ? 0 : 1;
+        if (!held) {
+            pointer.Add(Engine::PointerTransition::Kind::Release, pointer.position);
+        }
         break;
     }
     case TouchState::State::TOUCHING:
         pointer.down = true;
         break;
     case TouchState::State::RELEASED:
-        pointer.releases = 1;
+        pointer.Add(Engine::PointerTransition::Kind::Release, pointer.position);
+        break;
+    case TouchState::State::CANCELLED:
+        pointer.Add(Engine::PointerTransition::Kind::Cancel, pointer.position);
         break;
     case TouchState::State::UP:
         break;

@@ -16,6 +16,8 @@ TouchState TouchState::FromInput()
     State state = State::UP;
     if (pointer.WasPressedThisFrame()) {
         state = State::DOWN;
+    } else if (pointer.WasCancelledThisFrame()) {
+        state = State::CANCELLED;
     } else if (pointer.IsPressed()) {
         state = State::TOUCHING;
     } else if (pointer.WasReleasedThisFrame()) {
@@ -26,7 +28,7 @@ TouchState TouchState::FromInput()
 
 void TouchState::Register(Engine::TypeRegistry& registry)
 {
-    registry.RegisterEnum<State>("TouchState.State", {{"UP", 0}, {"DOWN", 1}, {"TOUCHING", 2}, {"RELEASED", 3}});
+    registry.RegisterEnum<State>("TouchState.State", {{"UP", 0}, {"DOWN", 1}, {"TOUCHING", 2}, {"RELEASED", 3}, {"CANCELLED", 4}});
     registry.RegisterRecord<Point2D>("TouchState.Point2D").Field("x", &Point2D::x).Field("y", &Point2D::y);
     registry.RegisterRecord<TouchState>("TouchState")
         .Field("state", &TouchState::state)

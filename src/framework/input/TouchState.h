@@ -20,6 +20,7 @@ public:
         DOWN = 1,     // pressed this frame
         TOUCHING = 2, // held down, after the frame of the press
         RELEASED = 3, // lifted this frame
+        CANCELLED = 4, // taken away by the platform this frame (not lifted by the player)
     };
 
     // A position as two floats, the form the position is stored in.
@@ -37,8 +38,8 @@ public:
     TouchState() = default;
     TouchState(glm::vec2 mousePosition, State state);
 
-    // Samples the engine's primary pointer for this frame. A press wins over a release in the
-    // same frame, so a tap that began and ended within one frame samples as DOWN.
+    // Samples the engine's primary pointer for this frame, which shows at most one transition
+    // per frame (a tap that began and ended within one frame is DOWN, then RELEASED next frame).
     static TouchState FromInput();
 
     glm::vec2 GetMousePosition() const { return mousePosition.ToVector2(); }

@@ -4,6 +4,7 @@
 #include "game/board/IBoardGrid.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -56,8 +57,16 @@ public:
         return static_cast<int>(count);
     }
 
-    void SetCellValue(int index, Value value) override { _grid.SetContent(std::move(value), index); }
-    void SetCellValue(int column, int row, Value value) override { _grid.SetContent(std::move(value), column, row); }
+    void SetCellValue(int index, Value value) override
+    {
+        _grid.SetContent(std::move(value), index);
+        ++_changeCount;
+    }
+    void SetCellValue(int column, int row, Value value) override
+    {
+        _grid.SetContent(std::move(value), column, row);
+        ++_changeCount;
+    }
 
     bool TryGetCellValue(int column, int row, Value& value) const override
     {
@@ -77,6 +86,8 @@ public:
         }
         return _grid.TryGetContent(gridPosition.FlattedPosition(), block);
     }
+
+    std::uint64_t GetChangeCount() const override { return _changeCount; }
 
 private:
     static bool Contains(std::span<const GridPosition> positions, int flattedPosition)
@@ -98,6 +109,7 @@ private:
     }
 
     Grid<T> _grid;
+    std::uint64_t _changeCount = 0;
 };
 
 } // namespace Tarnwick::Game

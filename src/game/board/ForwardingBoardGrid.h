@@ -3,6 +3,7 @@
 #include "game/board/BoardGrid.h"
 #include "game/board/IBoardGrid.h"
 
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -49,6 +50,7 @@ public:
     {
         return _boardGrid.TryGetCellValue(gridPosition, block);
     }
+    std::uint64_t GetChangeCount() const override { return _boardGrid.GetChangeCount(); }
 
 protected:
     ForwardingBoardGrid(int columns, int rows) : _boardGrid(columns, rows) {}

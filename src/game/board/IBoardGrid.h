@@ -4,6 +4,7 @@
 #include "framework/grid/GridCross.h"
 #include "framework/grid/GridPosition.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Tarnwick::Game {
@@ -48,6 +49,11 @@ public:
     // False and `block` cleared when the position's X or Y lies outside the layer or the cell at
     // its flattened index holds no item.
     virtual bool TryGetCellValue(const GridPosition& gridPosition, Value& block) const = 0;
+
+    // The number of writes the layer has taken (SetCellValue, whatever the value). A reader that
+    // keeps something derived from the layer (the colour grid of the placement rules) compares it
+    // to know when to derive again. An item that is destroyed while in the layer is no write.
+    virtual std::uint64_t GetChangeCount() const = 0;
 
 protected:
     IBoardGrid() = default;

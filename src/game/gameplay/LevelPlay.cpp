@@ -14,6 +14,7 @@
 #include "framework/progress/LevelServiceSO.h"
 #include "framework/valuestate/KeyValueStores.h"
 #include "game/board/Board.h"
+#include "game/board/Collectable.h"
 #include "game/board/CollectableSO.h"
 #include "game/board/ColorPrototypeSO.h"
 #include "game/board/IBlock.h"
@@ -25,6 +26,8 @@
 #include "game/goals/Level.h"
 #include "game/goals/MatchGoal.h"
 #include "game/level/BoardGridManager.h"
+#include "game/level/HandTileQueue.h"
+#include "game/level/LevelController.HandAux.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelHand.h"
 #include "game/level/TileDragAndDrop.h"
@@ -34,6 +37,7 @@
 #include "game/match/MatchEventData.h"
 #include "game/tile/TileAnchor.h"
 #include "game/tile/TileController.h"
+#include "game/tile/TileOrientation.h"
 #include "game/turn/MatchServiceSO.h"
 
 #include <glm/geometric.hpp>
@@ -41,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Tarnwick::Game {
@@ -113,6 +118,28 @@ PlacementReport::GoalCounter CounterOf(const Level::GoalEntry& entry)
     return counter;
 }
 
+
+// What a hand or queued tile looks like: its name, orientation, colours and carried collectables.
+PlacementReport::HandTile HandTileOf(const TileController& tile)
+{
+    PlacementReport::HandTile seen;
+    seen.tile = tile.GetObjectName();
+    seen.orientation = TileOrientationName(tile.GetOrientation());
+    for (const Engine::Ref<TileBlockController>& block : tile.GetBlocks()) {
+        PlacementReport::HandBlock look;
+        if (const TileBlockController* controller = block.Get()) {
+            look.color = PathOf(controller->GetColor().Get());
+            Engine::Ref<Collectable> collectable;
+            if (controller->TryGetDrop(collectable)) {
+                look.carries = PathOf(collectable->GetData().Get());
+            } else if (const Engine::SceneObject* drop = controller->GetDrop().Get()) {
+                look.carries = drop->GetName();
+            }
+        }
+        seen.blocks.push_back(std::move(look));
+    }
+    return seen;
+}
 
 } // namespace
 
@@ -288,7 +315,8 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     }
     const glm::vec3 cell = _scene->board->GetPosition() +
                            glm::vec3(static_cast<float>(placement.column), 0.0f, static_cast<float>(placement.row));
-    Drag(ScreenPoint(tile->GetTransform().GetPosition()), ScreenPoint(cell - _scene->dragAndDrop->GetDragOffSet()));
+    // Let go where the carried tile is seen over the cell, as a player would.
+    Drag(ScreenPoint(tile->GetTransform().GetPosition()), _scene->dragAndDrop->TouchPointToLandOn(cell));
     PlayOutTurn();
     if (_tileReturned) {
         return "the tile does not fit there and went back to the hand";
@@ -361,6 +389,7 @@ void LevelPlay::ReadLevelState(PlacementReport& report) const
             }
         }
     }
+    ReadHand(report);
     const MatchServiceSO* service = _app->Assets().Load<MatchServiceSO>(MatchServicePath).Get();
     const Level* level = service == nullptr ? nullptr : service->GetCurrentMatch().get();
     if (level == nullptr) {
@@ -369,6 +398,21 @@ void LevelPlay::ReadLevelState(PlacementReport& report) const
     report.movesLeft = level->GetMovements();
     for (int index = 0; index < level->GoalsCount(); ++index) {
         report.goals.push_back(CounterOf(level->GetGoal(index)));
+    }
+}
+
+void LevelPlay::ReadHand(PlacementReport& report) const
+{
+    for (const Engine::Ref<TileController>& tile : _scene->hand->GetHandTiles()) {
+        report.hand.push_back(tile.IsNone() ? std::nullopt : std::optional(HandTileOf(*tile)));
+    }
+    if (const LevelController::HandAux* aux = _scene->controller->GetHandQueueAux()) {
+        const HandTileQueue& queue = aux->Queue();
+        for (int index = 0; index < queue.Count(); ++index) {
+            if (const TileController* tile = queue.At(index).Get()) {
+                report.queue.push_back(HandTileOf(*tile));
+            }
+        }
     }
 }
 

@@ -28,10 +28,14 @@ struct MatchEventData;
 
 // Plays a level of the real gameplay scene headless, as a player would: the level number is
 // stored before the scene loads, and each placement becomes scripted touches (a tap per quarter
-// turn on the hand tile, then a drag from the tile to the screen point of the target cell, seen
-// through the scene's camera). Each turn is played out (its match animation included) before the
+// turn on the hand tile, then a drag from the tile to where the finger must let go for the
+// carried tile to be seen over the target cell, TileDragAndDrop::TouchPointToLandOn). Each turn is played out (its match animation included) before the
 // next begins, and is reported: the board after it, the match's cells and stages, the moves and
-// goal counters, and the outcomes the scene raised.
+// goal counters, the hand and the queue, and the outcomes the scene raised.
+//
+// A placement names its cell by the tile's anchor: the block at the tile's own origin (the one
+// nearest it), about which the tile turns. The drag ends with the anchor over that cell, and the
+// placement counts as made as asked only when the anchor landed there.
 //
 // A source path other than the one the level loader gives for the level number takes that
 // number's place in the loader for this play only, so a level being written can be tried before
@@ -108,6 +112,7 @@ private:
     void NoteStage(const MatchEventData& stage);
     const Engine::UiRect* FindButton(const std::string& label) const;
     void ReadLevelState(PlacementReport& report) const;
+    void ReadHand(PlacementReport& report) const;
 
     std::filesystem::path _contentRoot;
     int _level;

@@ -1,5 +1,7 @@
 #include "game/gameplay/PlacementReport.h"
 
+#include <cstddef>
+
 namespace Tarnwick::Game {
 
 namespace {
@@ -23,6 +25,15 @@ nlohmann::ordered_json TextOrNull(const std::string& text)
     return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
+nlohmann::ordered_json HandTileJson(const PlacementReport::HandTile& tile)
+{
+    nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
+    for (const PlacementReport::HandBlock& block : tile.blocks) {
+        blocks.push_back({{"color", TextOrNull(block.color)}, {"carries", TextOrNull(block.carries)}});
+    }
+    return {{"tile", tile.tile}, {"orientation", tile.orientation}, {"blocks", std::move(blocks)}};
+}
+
 } // namespace
 
 nlohmann::ordered_json PlacementReport::ToJson() const
@@ -42,6 +53,20 @@ nlohmann::ordered_json PlacementReport::ToJson() const
                             {"current", counter.current},
                             {"goal", counter.goal}});
     }
+    nlohmann::ordered_json spots = nlohmann::ordered_json::array();
+    for (std::size_t spot = 0; spot < hand.size(); ++spot) {
+        nlohmann::ordered_json entry = {{"spot", spot}};
+        if (hand[spot]) {
+            entry.update(HandTileJson(*hand[spot]));
+        } else {
+            entry["tile"] = nullptr;
+        }
+        spots.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json dealing = nlohmann::ordered_json::array();
+    for (const HandTile& tile : queue) {
+        dealing.push_back(HandTileJson(tile));
+    }
     nlohmann::ordered_json report;
     report["placement"] = {{"handSpot", placement.handSpot},
                            {"taps", placement.taps},
@@ -54,6 +79,8 @@ nlohmann::ordered_json PlacementReport::ToJson() const
     report["stages"] = std::move(sweep);
     report["movesLeft"] = movesLeft;
     report["goals"] = std::move(counters);
+    report["hand"] = std::move(spots);
+    report["queue"] = std::move(dealing);
     report["outcomes"] = outcomes;
     return report;
 }

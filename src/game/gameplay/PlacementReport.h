@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ struct PlacementReport {
         int goal = 0;
     };
 
+    // One block of a tile in the hand or the queue: its colour asset's content path and the
+    // collectable kind it carries (the CollectableSO's content path; the carried object's name
+    // when it is no collectable); empty for none.
+    struct HandBlock {
+        std::string color;
+        std::string carries;
+    };
+    // A tile in the hand or the queue: its name, its orientation and its blocks in block order.
+    struct HandTile {
+        std::string tile;
+        std::string orientation;
+        std::vector<HandBlock> blocks;
+    };
+
     LevelSolutionPlacement placement;
     // True when the tile was put on the board (whether or not it landed where asked).
     bool placed = false;
@@ -46,6 +61,11 @@ struct PlacementReport {
     std::vector<Stage> stages;
     int movesLeft = 0;
     std::vector<GoalCounter> goals;
+    // The hand after the placement, one entry per spot, spot 0 (the leftmost) first; an empty
+    // spot has no value.
+    std::vector<std::optional<HandTile>> hand;
+    // The tiles still to deal, in the order they will be dealt.
+    std::vector<HandTile> queue;
     // The level's outcomes raised during the placement: "completed", "out of moves",
     // "no more movements".
     std::vector<std::string> outcomes;
@@ -53,7 +73,10 @@ struct PlacementReport {
     // {"placement": {"handSpot", "taps", "column", "row"}, "placed", "fault" (null when none),
     //  "board": [{"cell": [c, r], "color"}], "removed": [[c, r]], "stages": [{"frame", "cells"}],
     //  "movesLeft", "goals": [{"kind", "target" (null when none), "current", "goal"}],
-    //  "outcomes": [...]}. Keys keep that order.
+    //  "hand": [{"spot", "tile" (null for an empty spot), "orientation",
+    //            "blocks": [{"color", "carries"}]}],
+    //  "queue": [{"tile", "orientation", "blocks"}], "outcomes": [...]}. A missing colour or
+    //  carried collectable is null. Keys keep that order.
     nlohmann::ordered_json ToJson() const;
 };
 

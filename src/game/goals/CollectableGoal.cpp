@@ -3,7 +3,9 @@
 #include "game/board/CollectableSO.h"
 #include "game/goals/CountingGoalEvaluation.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Tarnwick::Game {
 
@@ -15,10 +17,14 @@ CollectableGoal::CollectableGoal(Engine::Ref<CollectableSO> collectableTarget, E
 
 GoalEvaluationResult CollectableGoal::Evaluate(const GoalEvaluableCollection& sequence, GoalEvaluationState& state)
 {
-    // Contains never matches a none kind, so a goal without one counts nothing.
+    // Each collectable of the goal's kind counts, also when one container holds several; a goal
+    // without a kind counts nothing.
     return CountingGoalEvaluation::Evaluate<ICollectableContainer>(
-        sequence, state, &MatchCollection::GetCollectableLayer,
-        [this](const ICollectableContainer& container) { return container.Contains(_collectableTarget); });
+        sequence, state, &MatchCollection::GetCollectableLayer, [this](const ICollectableContainer& container) {
+            const std::vector<Engine::Ref<CollectableSO>>& kinds = container.GetCollectables();
+            return _collectableTarget.IsNone() ? 0
+                                               : static_cast<int>(std::count(kinds.begin(), kinds.end(), _collectableTarget));
+        });
 }
 
 bool CollectableGoal::HasSameKeyAs(const Goal& other) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/grid/GridT.h"
 #include "game/goals/CollectionGoalEvaluable.h"
 #include "game/goals/GoalEvaluableCollection.h"
 #include "game/goals/GoalEvaluationResult.h"
@@ -9,18 +8,20 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <vector>
 
 namespace Tarnwick::Game {
 
 // The evaluation the item-counting goals share. For each match stage of the sequence, in order
 // (other evaluables are skipped), it visits the goal's layer row by row from the highest row down
-// to row 0, each row from column 0 up, and counts every item that passes the goal's test, noting
-// its world position; each stage's count is added to the progress (stopping at 255).
+// to row 0, each row from column 0 up, and counts what the goal's test gives for each item (a
+// bool for one, or a number of collectables), noting the item's world position once per count;
+// each stage's count is added to the progress (stopping at 255).
 class CountingGoalEvaluation {
 public:
     template <class T>
-    using Layer = const Framework::Grid<T>& (MatchCollection::*)() const;
+    using Layer = const MatchLayer<T>& (MatchCollection::*)() const;
 
     template <class T, class Test>
     static GoalEvaluationResult Evaluate(const GoalEvaluableCollection& sequence, GoalEvaluationState& state,
@@ -40,17 +41,28 @@ public:
 
 private:
     template <class T, class Test>
-    static int Count(const Framework::Grid<T>& layer, const Test& counts, std::vector<glm::vec3>& positions)
+    static int Count(const MatchLayer<T>& layer, const Test& counts, std::vector<glm::vec3>& positions)
     {
+        // The layer lists its cells row by row from row 0; read here from the highest row down,
+        // each row from column 0 up. An item may count more than once (a container holding
+        // several collectables of the goal's kind): each counts, at the item's position.
+        const auto entries = layer.Entries();
         int count = 0;
-        for (int row = layer.Rows() - 1; row >= 0; --row) {
-            for (int column = 0; column < layer.Columns(); ++column) {
-                const T* item = layer.GetContent(column, row).Content().Get();
-                if (item != nullptr && counts(*item)) {
-                    positions.push_back(item->GetWorldPosition());
-                    ++count;
-                }
+        for (std::size_t rowEnd = entries.size(); rowEnd > 0;) {
+            const int row = entries[rowEnd - 1].cell / layer.Columns();
+            std::size_t rowStart = rowEnd;
+            while (rowStart > 0 && entries[rowStart - 1].cell / layer.Columns() == row) {
+                --rowStart;
             }
+            for (std::size_t index = rowStart; index < rowEnd; ++index) {
+                const T* item = entries[index].content.Content().Get();
+                const int times = item != nullptr ? static_cast<int>(counts(*item)) : 0;
+                for (int time = 0; time < times; ++time) {
+                    positions.push_back(item->GetWorldPosition());
+                }
+                count += times;
+            }
+            rowEnd = rowStart;
         }
         return count;
     }

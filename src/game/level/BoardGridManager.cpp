@@ -11,6 +11,7 @@
 #include "game/match/MatchCollection.h"
 #include "game/tile/TileController.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,9 @@ BoardGridManager::BoardGridManager(std::shared_ptr<Board> board)
       _availableCells(_blockGrid->Size()), _trialBlockGrid(_board->Columns(), _board->Rows()),
       _matchSearch(_board->Columns(), _board->Rows())
 {
+    // Room for the shapes the game deals; a larger tile grows the list once.
+    _shapeBlocks.reserve(16);
+    _cellRules.resize(static_cast<std::size_t>(_blockGrid->Size()));
 }
 
 BoardGridManager::~BoardGridManager() = default;
@@ -108,7 +112,7 @@ bool BoardGridManager::CanDropTile(const TileController& tile)
 {
     Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
     for (const TileOrientation orientation : DropOrder) {
-        if (GetAvailableSlots(tile, orientation, All(output)) > 0) {
+        if (AddAvailablePositions(tile, orientation, All(output), true) > 0) {
             return true;
         }
     }
@@ -234,6 +238,14 @@ void BoardGridManager::PreviewMatch(const TileController& tile)
     }
 }
 
+void BoardGridManager::CancelDrag(const TileController& tile)
+{
+    ResetGlow(tile);
+    ResetLastSelection();
+    _lastDragGoodPosition.IsValid = false;
+    _lastDragGoodPosition.SpotPositions.Clear();
+}
+
 void BoardGridManager::ResetLastSelection()
 {
     const Framework::StackCollection<int>& listed = _lastDragGoodPosition.SpotPositions;
@@ -270,14 +282,12 @@ bool BoardGridManager::TryDropTile(TileController& tile)
         tile.GetTransform().SetPosition(_lastDragGoodPosition.Position);
     }
 
-    {
-        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
-        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
-        for (int index = 0; index < count; ++index) {
-            _blockGrid->GetCellValue(occupied[static_cast<std::size_t>(index)].FlattedPosition())->SetGlowState(false);
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
+            block->SetGlowState(false);
         }
-        FillColorGrid(*_colorGrid, All(occupied), count);
     }
+    UpdatePlacementRules();
 
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
     Engine::ArrayLease<int> targets = Engine::ArrayPool<int>::Shared().Rent(blocks.size());
@@ -302,7 +312,7 @@ int BoardGridManager::FindTarget(const TileBlockController& block, std::span<con
     const ColorPrototypeSO* color = block.GetColor().Get();
     for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
         const ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get();
-        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition()) || !Accepts(*_colorGrid, cell, color)) {
+        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition()) || !AcceptsBlock(cell, color)) {
             continue;
         }
         // Two blocks of one tile never share a cell: the layer would keep only one of them.
@@ -370,15 +380,20 @@ bool BoardGridManager::Resolve(std::shared_ptr<MatchCollection>& matchCollection
     if (!TryResolveMatch(*_blockGrid, matchCollection)) {
         return false;
     }
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (matchCollection->GetBlockLayer().GetContent(cell).HasContent()) {
-            _blockGrid->SetCellValue(cell, Engine::Ref<IBlock>());
+    // The layers list only the match's cells, each in flattened order.
+    for (const auto& entry : matchCollection->GetBlockLayer().Entries()) {
+        if (entry.content.HasContent()) {
+            _blockGrid->SetCellValue(entry.cell, Engine::Ref<IBlock>());
         }
-        if (ITerminal* terminal = matchCollection->GetTerminalLayer().GetContent(cell).Content().Get()) {
+    }
+    for (const auto& entry : matchCollection->GetTerminalLayer().Entries()) {
+        if (ITerminal* terminal = entry.content.Content().Get()) {
             terminal->SetConnectState(false);
         }
-        if (matchCollection->GetCollectableLayer().GetContent(cell).HasContent()) {
-            _collectableGrid->SetCellValue(cell, Engine::Ref<ICollectableContainer>());
+    }
+    for (const auto& entry : matchCollection->GetCollectableLayer().Entries()) {
+        if (entry.content.HasContent()) {
+            _collectableGrid->SetCellValue(entry.cell, Engine::Ref<ICollectableContainer>());
         }
     }
     return true;
@@ -399,63 +414,111 @@ bool BoardGridManager::TryResolveMatch(const IBoardGrid<IBlock>& blockGrid,
 int BoardGridManager::GetAvailableSlots(const TileController& tile, TileOrientation orientation,
                                         std::span<GridPosition> output)
 {
-    {
-        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
-        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
-        FillColorGrid(*_colorGrid, All(occupied), count);
-    }
+    return AddAvailablePositions(tile, orientation, output, false);
+}
+
+int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation,
+                                            std::span<GridPosition> output, bool firstOnly)
+{
+    UpdatePlacementRules();
     _availableCells.Clear();
+    if (!ListShape(tile, orientation) || _shapeBlocks.empty()) {
+        return 0;
+    }
+    // The anchors that keep every block of the shape on the board.
+    int lowColumn = _shapeBlocks.front().column;
+    int highColumn = lowColumn;
+    int lowRow = _shapeBlocks.front().row;
+    int highRow = lowRow;
+    for (const ShapeBlock& block : _shapeBlocks) {
+        lowColumn = std::min(lowColumn, block.column);
+        highColumn = std::max(highColumn, block.column);
+        lowRow = std::min(lowRow, block.row);
+        highRow = std::max(highRow, block.row);
+    }
+    const int columns = _blockGrid->Columns();
     int start = 0;
-    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
-        if (!_boardSpotGrid->GetCellValue(cell).IsNone()) {
-            AddAvailablePositions(tile, orientation, _boardSpotGrid->GetPosition(cell), *_colorGrid, *_boardSpotGrid,
-                                  _availableCells, output, start);
+    for (int y = -lowRow; y < _blockGrid->Rows() - highRow; ++y) {
+        for (int x = -lowColumn; x < columns - highColumn; ++x) {
+            if (!AcceptsPlacement(x, y)) {
+                continue;
+            }
+            for (const ShapeBlock& block : _shapeBlocks) {
+                const int cell = x + block.column + (y + block.row) * columns;
+                if (_availableCells.Add(cell)) {
+                    output[static_cast<std::size_t>(start++)] = _blockGrid->GetPosition(cell);
+                }
+            }
+            if (firstOnly) {
+                return start;
+            }
         }
     }
     return start;
 }
 
-bool BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation tileOrientation,
-                                             const GridPosition& position, const Framework::Grid<ColorCell>& grid,
-                                             const IBoardGrid<ISpot>& groundGrid, CellSet& positionVisited,
-                                             std::span<GridPosition> output, int& start)
+bool BoardGridManager::ListShape(const TileController& tile, TileOrientation orientation)
 {
-    const TileController::ColorGrid& shape = tile.GetColorGridByOrientation(tileOrientation);
-    const int columns = groundGrid.Columns();
-    // The cell of the board under tile cell `index` when its block is accepted there, else -1.
-    const auto acceptingCell = [&](int index) {
-        const TileBlockController* block = shape->GetContent(index).Content().Get();
-        if (block == nullptr) {
-            return -1;
+    _shapeBlocks.clear();
+    const TileController::ColorGrid& shape = tile.GetColorGridByOrientation(orientation);
+    if (shape == nullptr) {
+        return tile.GetBlocks().empty();
+    }
+    for (int index = 0; index < shape->Size(); ++index) {
+        if (const TileBlockController* block = shape->GetContent(index).Content().Get()) {
+            const GridPosition tileCell = shape->GetPosition(index);
+            _shapeBlocks.push_back(ShapeBlock{tileCell.X(), tileCell.Y(), block->GetColor().Get()});
         }
-        const GridPosition tileCell = shape->GetPosition(index);
-        const int x = position.X() + tileCell.X();
-        const int y = position.Y() + tileCell.Y();
-        if (x >= columns || y >= groundGrid.Rows()) {
-            return -1;
-        }
-        const int cell = x + y * columns;
-        const bool accepted = !groundGrid.GetCellValue(cell).IsNone() && Accepts(grid, cell, block->GetColor().Get());
-        return accepted ? cell : -1;
-    };
+    }
+    return _shapeBlocks.size() >= tile.GetBlocks().size();
+}
 
-    const int size = shape == nullptr ? 0 : shape->Size();
-    std::size_t accepted = 0;
-    for (int index = 0; index < size; ++index) {
-        accepted += acceptingCell(index) >= 0 ? 1 : 0;
-    }
-    const bool valid = accepted >= tile.GetBlocks().size();
-    if (!valid || accepted == 0) {
-        return valid;
-    }
-    // The same walk again writes the cells, now that the placement is known to be valid.
-    for (int index = 0; index < size; ++index) {
-        const int cell = acceptingCell(index);
-        if (cell >= 0 && positionVisited.Add(cell)) {
-            output[static_cast<std::size_t>(start++)] = groundGrid.GetPosition(cell);
+bool BoardGridManager::AcceptsPlacement(int x, int y) const
+{
+    const int columns = _blockGrid->Columns();
+    for (const ShapeBlock& block : _shapeBlocks) {
+        if (!AcceptsBlock(x + block.column + (y + block.row) * columns, block.color)) {
+            return false;
         }
     }
-    return valid;
+    return true;
+}
+
+void BoardGridManager::UpdatePlacementRules()
+{
+    const std::uint64_t blockChanges = _blockGrid->GetChangeCount();
+    const std::uint64_t spotChanges = _boardSpotGrid->GetChangeCount();
+    if (_rulesBuilt && blockChanges == _rulesBlockChanges && spotChanges == _rulesSpotChanges) {
+        return;
+    }
+    {
+        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
+        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
+        FillColorGrid(*_colorGrid, All(occupied), count);
+    }
+    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
+        _cellRules[static_cast<std::size_t>(cell)] = RuleOf(cell);
+    }
+    _rulesBlockChanges = blockChanges;
+    _rulesSpotChanges = spotChanges;
+    _rulesBuilt = true;
+}
+
+BoardGridManager::CellRule BoardGridManager::RuleOf(int cell) const
+{
+    CellRule rule;
+    if (_boardSpotGrid->GetCellValue(cell).IsNone()) {
+        return rule;
+    }
+    const ColorCell& colors = _colorGrid->GetContent(cell).Content();
+    if (colors.Count() == 0) {
+        rule.kind = CellRule::Kind::AnyColor;
+    } else if (colors.empty && colors.Count() == 1) {
+        // A free cell whose neighbours all have one colour takes that colour alone.
+        rule.kind = CellRule::Kind::OneColor;
+        rule.color = colors.FirstColor();
+    }
+    return rule;
 }
 
 void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
@@ -486,13 +549,10 @@ void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span
     }
 }
 
-bool BoardGridManager::Accepts(const Framework::Grid<ColorCell>& grid, int cell, const ColorPrototypeSO* color)
+bool BoardGridManager::AcceptsBlock(int cell, const ColorPrototypeSO* color) const
 {
-    const ColorCell& colors = grid.GetContent(cell).Content();
-    if (colors.Count() == 0) {
-        return true;
-    }
-    return colors.empty && colors.Count() <= 1 && colors.ContainsColor(color);
+    const CellRule& rule = _cellRules[static_cast<std::size_t>(cell)];
+    return rule.kind == CellRule::Kind::AnyColor || (rule.kind == CellRule::Kind::OneColor && rule.color == color);
 }
 
 bool BoardGridManager::IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition)

@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,8 +49,9 @@ class TileController;
 //
 // Scratch space (the colour grid, the sets of cells, the trial block layer, the search's stack)
 // is made for the board's size once and reused, and per-call arrays come from the shared array
-// pool, so that the drag preview and CanDropTile allocate nothing once warm. Used on the main
-// thread only.
+// pool, so that the drag preview and CanDropTile allocate nothing once warm. The colour grid and
+// the cell rules drawn from it are kept until the block or spot layer reports a write
+// (IBoardGrid::GetChangeCount). Used on the main thread only.
 class BoardGridManager {
 public:
     // Where the held tile last stood validly during a drag.
@@ -73,6 +75,8 @@ public:
         ColorCell(const ColorPrototypeSO* color, bool isEmpty) : empty(isEmpty) { AddColor(color); }
 
         int Count() const { return _count; }
+        // The colour added first; none when the cell has no colour.
+        const ColorPrototypeSO* FirstColor() const { return _colors[0]; }
         bool ContainsColor(const ColorPrototypeSO* color) const;
         // Adds the colour unless the cell has it already.
         void AddColor(const ColorPrototypeSO* color);
@@ -111,6 +115,9 @@ public:
     // transforms go under the board, carried collectables stay on their cells); false, with the
     // layers unchanged, otherwise.
     bool TryDropTile(TileController& tile);
+    // Ends a drag without a drop (its touch was cancelled): the tile and the board blocks stop
+    // glowing, the projected colours go and the last good position is forgotten.
+    void CancelDrag(const TileController& tile);
     // Lights every terminal next to a block. Never turns a terminal off.
     void EvaluateTerminals();
     // Finds the match from the first terminal (in flattened order) whose search succeeds and takes
@@ -125,20 +132,49 @@ private:
         int block;
     };
 
+    // A block of a tile's shape in one orientation: its tile cell and its colour.
+    struct ShapeBlock {
+        int column;
+        int row;
+        const ColorPrototypeSO* color;
+    };
+
     // Writes the distinct cells covered by some valid placement of the tile in that orientation,
     // in the order first met, and returns their number; _availableCells holds the same cells.
     int GetAvailableSlots(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output);
-    // Tries the placement of the tile with the anchor cell; when it is valid, appends the cells it
-    // covers that are not yet in positionVisited.
-    static bool AddAvailablePositions(const TileController& tile, TileOrientation tileOrientation,
-                                      const GridPosition& position, const Framework::Grid<ColorCell>& grid,
-                                      const IBoardGrid<ISpot>& groundGrid, CellSet& positionVisited,
-                                      std::span<GridPosition> output, int& start);
+    // Tries every anchor at which all of the tile's blocks lie on the board, in flattened order
+    // of the anchor (anchors may lie outside the board, and on cells without a spot). Each
+    // placement whose every block lands on a cell that accepts it adds its cells to
+    // _availableCells and to output; with `firstOnly` the walk stops at the first such placement.
+    // Returns the number of cells written.
+    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output,
+                              bool firstOnly);
+    // Lists the blocks of the tile's shape in that orientation into _shapeBlocks; false when the
+    // shape lacks some of the tile's blocks (a block gone, or no shape at all), since such a tile
+    // never fits.
+    bool ListShape(const TileController& tile, TileOrientation orientation);
+    // Whether every block of _shapeBlocks is accepted with the anchor (x, y).
+    bool AcceptsPlacement(int x, int y) const;
+    // What one cell takes, read off the spot layer and the colour grid (AcceptsBlock's rule):
+    // nothing, a block of any colour, or a block of one colour.
+    struct CellRule {
+        enum class Kind : std::uint8_t { Refuses, AnyColor, OneColor };
+        Kind kind = Kind::Refuses;
+        const ColorPrototypeSO* color = nullptr;
+    };
+
+    // Brings the colour grid and the cell rules up to date with the block and spot layers; they
+    // are built again only after one of the layers changed.
+    void UpdatePlacementRules();
+    // The rule of the cell as the colour grid gives it.
+    CellRule RuleOf(int cell) const;
     // Builds the colour grid from the occupied cells of the block layer.
     void FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
                        int occupiedTileAmount) const;
-    // Whether the cell accepts a block of that colour (a spot on the cell is checked apart).
-    static bool Accepts(const Framework::Grid<ColorCell>& grid, int cell, const ColorPrototypeSO* color);
+    // The placement rule for one block, shared by the availability search and the drop: the cell
+    // holds a spot and no block, and every board block next to it has the block's colour. Reads
+    // the cell rules as last updated.
+    bool AcceptsBlock(int cell, const ColorPrototypeSO* color) const;
     static bool IsOver(const Engine::Bounds& blockBox, const glm::vec3& spotPosition);
 
     // Lists every projection of the tile's blocks on the available cells' spots into _projections.
@@ -170,6 +206,14 @@ private:
 
     // Scratch, reused between calls.
     std::unique_ptr<Framework::Grid<ColorCell>> _colorGrid;
+    // Per cell, what it takes: the colour grid boiled down to what a placement asks, kept small
+    // so that the availability search over a large board stays in cache.
+    std::vector<CellRule> _cellRules;
+    // The block and spot layers' change counts when the rules were built; none before the first.
+    std::uint64_t _rulesBlockChanges = 0;
+    std::uint64_t _rulesSpotChanges = 0;
+    bool _rulesBuilt = false;
+    std::vector<ShapeBlock> _shapeBlocks;
     CellSet _availableCells;
     std::vector<Projection> _projections;
     BoardGrid<IBlock> _trialBlockGrid;

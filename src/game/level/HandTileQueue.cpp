@@ -38,6 +38,15 @@ void HandTileQueue::Enqueue(Engine::Ref<TileController> tile)
     _queue.push_back(std::move(tile));
 }
 
+const Engine::Ref<TileController>& HandTileQueue::At(int index) const
+{
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("HandTileQueue::At: no tile " + std::to_string(index) + " in a queue of " +
+                                std::to_string(Count()));
+    }
+    return _queue[_head + static_cast<std::size_t>(index)];
+}
+
 void HandTileQueue::RequireTile(const char* operation) const
 {
     if (IsEmpty()) {

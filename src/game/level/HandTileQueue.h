@@ -23,6 +23,9 @@ public:
     const Engine::Ref<TileController>& Peek() const;
     Engine::Ref<TileController> Dequeue();
     void Enqueue(Engine::Ref<TileController> tile);
+    // The tile `index` places from the front (0 is the one Dequeue would give), for reports.
+    // Throws std::out_of_range unless 0 <= index < Count().
+    const Engine::Ref<TileController>& At(int index) const;
 
 private:
     void RequireTile(const char* operation) const;

@@ -21,6 +21,8 @@ public:
 
     // The number of tiles not dealt yet.
     int QueueSize() const { return _handQueue.Count(); }
+    // The tiles not dealt yet, the next one first.
+    const HandTileQueue& Queue() const { return _handQueue; }
     // The number of tiles in the hand.
     int HandAmount() const { return static_cast<int>(_dictionary.size()); }
     // Whether the tile sits in a spot of the hand.

@@ -100,6 +100,7 @@ void LevelController::Subscribe(TileDragAndDrop& tileDragAndDrop)
     tileDragAndDrop.OnSelected.Add(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnSelected>(this));
     tileDragAndDrop.OnRelease.Add(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnRelease>(this));
     tileDragAndDrop.OnTap.Add(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnTap>(this));
+    tileDragAndDrop.OnCancel.Add(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnCancel>(this));
     _subscribed = Engine::Ref<TileDragAndDrop>(&tileDragAndDrop);
 }
 
@@ -110,6 +111,7 @@ void LevelController::Unsubscribe()
         tileDragAndDrop->OnSelected.Remove(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnSelected>(this));
         tileDragAndDrop->OnRelease.Remove(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnRelease>(this));
         tileDragAndDrop->OnTap.Remove(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnTap>(this));
+        tileDragAndDrop->OnCancel.Remove(GestureHandler::Bind<&LevelController::TileDragAndDrop_OnCancel>(this));
     }
     _subscribed.Reset();
 }
@@ -212,11 +214,16 @@ void LevelController::TileDragAndDrop_OnSelected(const DragAndDropData& dragMove
 
 void LevelController::TileDragAndDrop_OnDrag(const DragAndDropData& dragMovement)
 {
-    const TileController* tile = dragMovement.selected.Get();
+    TileController* tile = dragMovement.selected.Get();
     if (tile == nullptr || _gridManager == nullptr) {
         return;
     }
+    // Previewed where the tile would land, then drawn where it is carried again.
+    Engine::Transform& transform = tile->GetTransform();
+    const glm::vec3 drawn = transform.GetPosition();
+    transform.SetPosition(LandingOf(*tile));
     _gridManager->DragTile(*tile);
+    transform.SetPosition(drawn);
 }
 
 void LevelController::TileDragAndDrop_OnRelease(const DragAndDropData& dragMovement)
@@ -226,13 +233,22 @@ void LevelController::TileDragAndDrop_OnRelease(const DragAndDropData& dragMovem
     if (tile == nullptr || _gridManager == nullptr) {
         return;
     }
+    Engine::Transform& transform = tile->GetTransform();
+    const glm::vec3 drawn = transform.GetPosition();
+    const glm::vec3 drawnScale = transform.GetLocalScale();
+    transform.SetPosition(LandingOf(*tile));
     if (_gridManager->TryDropTile(*tile)) {
         CompletePlacement(*tile);
     } else {
-        ReturnToHand(*tile, dragMovement);
+        ReturnToHand(*tile, drawn, drawnScale);
     }
     tile->Release();
     _gridManager->Clear();
+}
+
+glm::vec3 LevelController::LandingOf(const TileController& tile)
+{
+    return RequiredReference::Get(_tileDragAndDrop, *this, "_tileDragAndDrop").LandingPosition(tile);
 }
 
 void LevelController::TileDragAndDrop_OnTap(const DragAndDropData& dragMovement)
@@ -240,6 +256,20 @@ void LevelController::TileDragAndDrop_OnTap(const DragAndDropData& dragMovement)
     if (TileController* tile = dragMovement.selected.Get()) {
         tile->Rotate();
     }
+}
+
+void LevelController::TileDragAndDrop_OnCancel(const DragAndDropData& dragMovement)
+{
+    TileController* tile = dragMovement.selected.Get();
+    if (tile == nullptr || _gridManager == nullptr) {
+        return;
+    }
+    tile->SetCarried(false);
+    _gridManager->CancelDrag(*tile);
+    _gridManager->Clear();
+    const glm::vec3 drawnScale = tile->GetTransform().GetLocalScale();
+    _handQueueAux->AddTile(*tile);
+    tile->TravelBack(dragMovement.dragPosition, drawnScale, false);
 }
 
 void LevelController::CompletePlacement(TileController& tile)
@@ -262,10 +292,10 @@ void LevelController::CompletePlacement(TileController& tile)
     }
 }
 
-void LevelController::ReturnToHand(TileController& tile, const DragAndDropData& dragMovement)
+void LevelController::ReturnToHand(TileController& tile, const glm::vec3& drawn, const glm::vec3& drawnScale)
 {
     _handQueueAux->AddTile(tile);
-    tile.GetTransform().SetPosition(dragMovement.originalPosition);
+    tile.TravelBack(drawn, drawnScale, true);
     _onTileReleased.Invoke();
 }
 

@@ -26,22 +26,27 @@ class TileDragAndDrop;
 
 // Turns one level description into a playable board and hand, then runs every placement.
 //
-// When created it subscribes to the four gestures of its drag-and-drop component (drag, selected,
-// release, tap, in that order). When it starts it mounts _levelPrototype, if set; otherwise the
+// When created it subscribes to the gestures of its drag-and-drop component (drag, selected,
+// release, tap, cancel, in that order). When it starts it mounts _levelPrototype, if set; otherwise the
 // scene calls Mount, typically from the level-loaded callback list.
 //
 // Mounting builds the board from the board text through the item dictionary, deals the first
 // tiles into the hand, lights the terminals that already touch a block and raises
 // _onBoardMounted. Then:
 //   select   the tile leaves its hand spot, the board shows where it could go, _onTileSelected;
-//   drag     the board previews the drop;
+//   drag     the board previews the drop where the tile would land: the board point the player
+//            sees behind the carried tile (TileDragAndDrop::LandingPosition);
 //   tap      the tile turns a quarter; it stays in its spot and no move is spent;
-//   release  the tile is dropped. Placed: the hand is refilled when it holds
+//   release  the tile is dropped where it lands. Placed: the hand is refilled when it holds
 //            _minHandAmountToRefill tiles or fewer, the board is searched once and raises
 //            _onMatch (with a Match whose id is the frame count) or _onTilePutted, then
 //            _onNoMoreMovements when tiles remain in the hand but none fits in any orientation.
-//            Not placed: the tile goes back to its spot, at the position it was touched, and
-//            _onTileReleased is raised.
+//            Not placed: the tile travels back to its hand spot (a short eased trip, then a
+//            shake: TileController::TravelBack) and _onTileReleased is raised; other tiles can
+//            be played meanwhile.
+//   cancel   the platform took the touch away mid-drag: the tile travels back to its spot
+//            (without the shake), the board shows no preview, nothing is placed and no move is
+//            spent; no event is raised.
 //
 // Gestures before a level is mounted, and gestures about a tile that is gone, change nothing
 // (a tap still turns a live tile). Mount is meant to run once per scene: a second one builds a
@@ -110,14 +115,18 @@ private:
     bool HasMovementsAvailable() const;
     // After a successful drop: refill, resolve one match and raise the outcome.
     void CompletePlacement(TileController& tile);
-    // After a failed drop: the tile goes back to its spot, where it was touched.
-    void ReturnToHand(TileController& tile, const DragAndDropData& dragMovement);
+    // After a failed drop: the tile travels back to its hand spot from where it was drawn when
+    // let go, and shakes there.
+    void ReturnToHand(TileController& tile, const glm::vec3& drawn, const glm::vec3& drawnScale);
+    // Where the drag component sees the tile land if let go now.
+    glm::vec3 LandingOf(const TileController& tile);
     void RemoveTarget(const TileController& tile);
 
     void TileDragAndDrop_OnSelected(const DragAndDropData& dragMovement);
     void TileDragAndDrop_OnDrag(const DragAndDropData& dragMovement);
     void TileDragAndDrop_OnRelease(const DragAndDropData& dragMovement);
     void TileDragAndDrop_OnTap(const DragAndDropData& dragMovement);
+    void TileDragAndDrop_OnCancel(const DragAndDropData& dragMovement);
 
     Engine::Ref<LevelPrototypeSO> _levelPrototype;
     Engine::Ref<LevelBoardGridDictionarySO> _levelBoardDictionary;

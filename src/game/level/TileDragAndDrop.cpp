@@ -21,7 +21,19 @@ namespace {
 using TouchHandler = Engine::Delegate<void(Framework::TouchInput)>;
 
 // The board lies in the horizontal plane through the world origin.
-const Engine::Plane BoardPlane(glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f));
+const glm::vec3 BoardUp(0.0f, 1.0f, 0.0f);
+const Engine::Plane BoardPlane(BoardUp, glm::vec3(0.0f));
+
+// Where a ray meets a horizontal plane in front of its origin; false when it does not.
+bool MeetHorizontalPlane(const Engine::Ray& ray, float height, glm::vec3& point)
+{
+    float enter = 0.0f;
+    if (!Engine::Plane(BoardUp, glm::vec3(0.0f, height, 0.0f)).Raycast(ray, enter) || !(enter > 0.0f)) {
+        return false;
+    }
+    point = ray.GetPoint(enter);
+    return true;
+}
 
 } // namespace
 
@@ -65,6 +77,7 @@ void TileDragAndDrop::Subscribe()
     system.OnTouchBegin.Add(TouchHandler::Bind<&TileDragAndDrop::OnTouchBeginHandler>(this));
     system.OnTouching.Add(TouchHandler::Bind<&TileDragAndDrop::OnTouchingHandler>(this));
     system.OnRelease.Add(TouchHandler::Bind<&TileDragAndDrop::OnTouchReleaseHandler>(this));
+    system.OnCancel.Add(TouchHandler::Bind<&TileDragAndDrop::OnTouchCancelHandler>(this));
     _subscribed = _touchInputSystem;
 }
 
@@ -74,6 +87,7 @@ void TileDragAndDrop::Unsubscribe()
         system->OnTouchBegin.Remove(TouchHandler::Bind<&TileDragAndDrop::OnTouchBeginHandler>(this));
         system->OnTouching.Remove(TouchHandler::Bind<&TileDragAndDrop::OnTouchingHandler>(this));
         system->OnRelease.Remove(TouchHandler::Bind<&TileDragAndDrop::OnTouchReleaseHandler>(this));
+        system->OnCancel.Remove(TouchHandler::Bind<&TileDragAndDrop::OnTouchCancelHandler>(this));
     }
     _subscribed.Reset();
 }
@@ -123,6 +137,18 @@ void TileDragAndDrop::OnTouchReleaseHandler(Framework::TouchInput)
     (dragged ? OnRelease : OnTap).Invoke(data);
 }
 
+void TileDragAndDrop::OnTouchCancelHandler(Framework::TouchInput)
+{
+    const TileController* tile = _selected.Get();
+    const bool dragged = _dragging;
+    const Engine::Ref<TileController> selected = _selected;
+    ClearTouch();
+    // A tile that was only touched never left its place: there is nothing to put back.
+    if (tile != nullptr && dragged) {
+        OnCancel.Invoke(DragAndDropData{tile->GetTransform().GetPosition(), _originalPosition, selected});
+    }
+}
+
 bool TileDragAndDrop::BeginDragIfMoved(const Framework::TouchInput& input)
 {
     // The movement of this tick alone, not the distance from the touch's start.
@@ -146,6 +172,40 @@ void TileDragAndDrop::DragTo(TileController& tile, glm::vec2 screenPoint)
     }
     transform.SetPosition(ray.GetPoint(enter) + _dragOffSet);
     OnDrag.Invoke(DragAndDropData{transform.GetPosition(), _originalPosition, _selected});
+}
+
+float TileDragAndDrop::SeenLift() const
+{
+    return _seenHeight * _draggingTargetScale;
+}
+
+glm::vec3 TileDragAndDrop::LandingPosition(const TileController& tile)
+{
+    const glm::vec3 position = tile.GetTransform().GetPosition();
+    const glm::vec3 face = position + BoardUp * SeenLift();
+    if (BoardPlane.GetDistanceToPoint(face) == 0.0f) {
+        return face; // a face on the board plane is seen where it is, from any camera
+    }
+    Engine::Camera& camera = ResolveCamera();
+    const glm::vec3 screen = camera.WorldToScreenPoint(face);
+    glm::vec3 seen(face.x, 0.0f, face.z);
+    if (screen.z > 0.0f) {
+        MeetHorizontalPlane(camera.ScreenPointToRay(glm::vec2(screen)), 0.0f, seen);
+    }
+    return glm::vec3(seen.x, 0.0f, seen.z);
+}
+
+glm::vec2 TileDragAndDrop::TouchPointToLandOn(const glm::vec3& boardPoint)
+{
+    Engine::Camera& camera = ResolveCamera();
+    // The face is drawn where the camera sees the board point, at the height a carried tile's
+    // face has; the tile's origin sits below it, and the touch's board point behind that.
+    const float faceHeight = _dragOffSet.y + SeenLift();
+    const glm::vec3 lineOfSight = camera.WorldToScreenPoint(boardPoint);
+    glm::vec3 face = boardPoint + BoardUp * faceHeight;
+    MeetHorizontalPlane(camera.ScreenPointToRay(glm::vec2(lineOfSight)), faceHeight, face);
+    const glm::vec3 touched = face - BoardUp * SeenLift() - _dragOffSet;
+    return glm::vec2(camera.WorldToScreenPoint(touched));
 }
 
 Engine::Camera& TileDragAndDrop::ResolveCamera()
@@ -176,6 +236,7 @@ void TileDragAndDrop::Register(Engine::TypeRegistry& registry)
         .Field("_draggingTargetScale", &TileDragAndDrop::_draggingTargetScale)
         .Field("_dragDeadZone", &TileDragAndDrop::_dragDeadZone)
         .Field("_dragOffSet", &TileDragAndDrop::_dragOffSet)
+        .Field("_seenHeight", &TileDragAndDrop::_seenHeight)
         .Field("_target", &TileDragAndDrop::_target);
 }
 

@@ -37,6 +37,17 @@ class TileController;
 //                  misses the plane (parallel to it, or the plane behind the camera) leaves the
 //                  tile where it was and raises no OnDrag. A slow drift, however far, never drags.
 //   touch ends     OnRelease after a drag, OnTap otherwise; then the next touch starts idle.
+//   touch cancelled the platform took the touch away (see TouchInputSystemSO::OnCancel): after a
+//                  drag OnCancel is raised, and the subscriber puts the tile back as it was
+//                  (no drop); a touch that never dragged ends with no gesture. Either way the
+//                  next touch starts idle.
+//
+// Where a carried tile lands is judged from where the player sees it: the camera's line of sight
+// through the tile's seen face (its origin raised by _seenHeight, scaled with the tile: the tops
+// of its blocks) meets the board plane at the landing point (LandingPosition). A tile lifted
+// by the drag offset, or drawn in perspective, thus lands on the cells it is drawn over, not
+// on the cells straight below it. TouchPointToLandOn is the inverse: where a finger carries the
+// tile for it to land on a given board point.
 //
 // A touch whose tile has been destroyed is ignored until it ends. The camera is `_camera`, or the
 // main camera when that is unset. The component hears touches from being enabled to being
@@ -61,6 +72,18 @@ public:
     const glm::vec3& GetDragOffSet() const { return _dragOffSet; }
     void SetDragOffSet(const glm::vec3& offset) { _dragOffSet = offset; }
 
+    // Height above a dragged tile's origin, in the tile's own units, of the face the player sees.
+    float GetSeenHeight() const { return _seenHeight; }
+    void SetSeenHeight(float height) { _seenHeight = height; }
+
+    // Where the tile's origin lands, on the board plane, when it is let go where it is drawn
+    // now: the board point the camera sees behind its seen face. Straight below the face when
+    // the camera's line of sight misses the board plane.
+    glm::vec3 LandingPosition(const TileController& tile);
+    // The screen point, in pixels, where a touch carries a tile so that it lands with its origin
+    // on `boardPoint` (a point of the board plane). Every tile is carried alike.
+    glm::vec2 TouchPointToLandOn(const glm::vec3& boardPoint);
+
     // The pickable tiles in picking priority order; none entries are skipped.
     const std::vector<Engine::Ref<TileController>>& GetTargets() const { return _target; }
     void SetTargets(std::vector<Engine::Ref<TileController>> targets) { _target = std::move(targets); }
@@ -72,14 +95,15 @@ public:
     const glm::vec2& GetInitialTouchPosition() const { return _initialTouchPosition; }
     const glm::vec3& GetOriginalPosition() const { return _originalPosition; }
 
-    // The four gestures.
+    // The four gestures, and the end of a drag whose touch the platform cancelled.
     DragAndDropAction OnSelected;
     DragAndDropAction OnDrag;
     DragAndDropAction OnRelease;
     DragAndDropAction OnTap;
+    DragAndDropAction OnCancel;
 
     // Registers "TileDragAndDrop" with its editor fields "_camera", "_touchInputSystem",
-    // "_draggingTargetScale", "_dragDeadZone", "_dragOffSet" and "_target". The touch state is
+    // "_draggingTargetScale", "_dragDeadZone", "_dragOffSet", "_seenHeight" and "_target". The touch state is
     // run-time only: a copy starts idle.
     static void Register(Engine::TypeRegistry& registry);
 
@@ -93,12 +117,15 @@ private:
     void OnTouchBeginHandler(Framework::TouchInput touch);
     void OnTouchingHandler(Framework::TouchInput input);
     void OnTouchReleaseHandler(Framework::TouchInput input);
+    void OnTouchCancelHandler(Framework::TouchInput input);
 
     void Subscribe();
     void Unsubscribe();
     // Raises OnSelected once the tick leaves the dead zone; false while the touch is still a tap.
     bool BeginDragIfMoved(const Framework::TouchInput& input);
     void DragTo(TileController& tile, glm::vec2 screenPoint);
+    // The seen face's height above a tile's origin, in world units, at the dragging scale.
+    float SeenLift() const;
     // The camera to use, falling back to the main camera; throws std::logic_error when neither.
     Engine::Camera& ResolveCamera();
     void ClearTouch();
@@ -108,6 +135,7 @@ private:
     float _draggingTargetScale = DefaultDraggingTargetScale;
     float _dragDeadZone = DefaultDragDeadZone;
     glm::vec3 _dragOffSet{0.0f};
+    float _seenHeight = 0.0f;
     std::vector<Engine::Ref<TileController>> _target;
     Engine::Ref<TileController> _selected;
     glm::vec2 _initialTouchPosition{0.0f};

@@ -9,9 +9,11 @@
 #include "framework/valuestate/KeyValueStores.h"
 #include "game/level/LevelPrototype.h"
 #include "game/level/LevelPrototypeSO.h"
+#include "game/levelsource/TileTurnsReport.h"
 #include "game/tile/TileController.h"
 #include "game/tile/TileOrientation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -78,16 +80,40 @@ nlohmann::ordered_json HandSetJson(const HandSet& set)
     for (const HandColorSet& block : set.handColorSets) {
         blocks.push_back({{"color", NameOrNull(block.Color.Get())}, {"drop", NameOrNull(block.Drop.Get())}});
     }
-    return {{"tile", tile != nullptr ? nlohmann::ordered_json(tile->GetObjectName()) : nlohmann::ordered_json(nullptr)},
-            {"orientation", OrientationName(set.orientation)},
-            {"blocks", blocks}};
+    nlohmann::ordered_json json = {
+        {"tile", tile != nullptr ? nlohmann::ordered_json(tile->GetObjectName()) : nlohmann::ordered_json(nullptr)},
+        {"orientation", OrientationName(set.orientation)},
+        {"blocks", blocks}};
+    if (tile != nullptr) {
+        json.update(TileTurnsReport::Describe(*tile, set.orientation));
+    }
+    return json;
 }
 
-nlohmann::ordered_json HandJson(std::span<const HandSet> hand)
+// The hand as the level starts, spot 0 (the leftmost) first: the first tile dealt takes the last
+// spot, the next one the spot before it, and so on; a spot left without a tile is null.
+nlohmann::ordered_json HandJson(std::span<const HandSet> hand, int spots)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const HandSet& set : hand) {
-        list.push_back(HandSetJson(set));
+    for (int spot = 0; spot < spots; ++spot) {
+        const std::size_t dealt = static_cast<std::size_t>(spots - 1 - spot);
+        nlohmann::ordered_json entry = {{"spot", spot}};
+        if (dealt < hand.size()) {
+            entry.update(HandSetJson(hand[dealt]));
+        } else {
+            entry["tile"] = nullptr;
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+// The tiles not in the first hand, in the order they will be dealt.
+nlohmann::ordered_json QueueJson(std::span<const HandSet> hand, int spots)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::size_t index = static_cast<std::size_t>(std::max(spots, 0)); index < hand.size(); ++index) {
+        list.push_back(HandSetJson(hand[index]));
     }
     return list;
 }
@@ -139,7 +165,8 @@ nlohmann::ordered_json LevelSourceReport::Describe(const LevelPrototypeSO& sourc
             {"handSpots", prototype.handSpots},
             {"goals", GoalsJson(source.GetGoals())},
             {"board", BoardJson(prototype.boardGrid)},
-            {"hand", HandJson(prototype.HandSets())}};
+            {"hand", HandJson(prototype.HandSets(), prototype.handSpots)},
+            {"queue", QueueJson(prototype.HandSets(), prototype.handSpots)}};
 }
 
 } // namespace Tarnwick::Game

@@ -14,8 +14,13 @@ class LevelPrototypeSO;
 //   {"source": {"type", "name", "path"}, "moves", "handSpots",
 //    "goals": [{"type", "asset", "target"}],
 //    "board": {"rows", "columns", "keys": [top row, ..., row 0]},
-//    "hand": [{"tile", "orientation", "blocks": [{"color", "drop"}]}]}
-// Keys keep that order. A missing goal asset, tile, colour or drop is null.
+//    "hand": [{"spot", "tile", "orientation", "blocks": [{"color", "drop"}], "anchorBlock", "turns"}],
+//    "queue": [{"tile", "orientation", "blocks", "anchorBlock", "turns"}]}
+// Keys keep that order. "hand" is the hand as the level starts and the player sees it, one entry
+// per spot, spot 0 (the leftmost) first; a spot the deal leaves empty is {"spot", "tile": null}.
+// "queue" holds the tiles still to deal, in the order they will be dealt. "anchorBlock" and
+// "turns" say where each block lies from the tile's anchor in each orientation
+// (TileTurnsReport). A missing goal asset, tile, colour or drop is null.
 class LevelSourceReport {
 public:
     // Loads the source at `path` (relative to `contentRoot`) and describes it. With `level`, the

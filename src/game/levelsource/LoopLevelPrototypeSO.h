@@ -32,6 +32,10 @@ public:
     void SetMoves(int value) override;
     LevelPrototype GetLevelPrototype() const override;
 
+    int GetMinLevel() const { return _minLevel; }
+    const Engine::Ref<Framework::LevelServiceSO>& GetLevelService() const { return _levelService; }
+    const std::vector<Engine::Ref<LevelPrototypeSO>>& GetLevels() const { return _levels; }
+
     // The member for the current level number, or nullptr (after logging the fault).
     LevelPrototypeSO* GetCurrentLevel() const;
 

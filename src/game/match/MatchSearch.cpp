@@ -3,6 +3,8 @@
 #include "framework/grid/Grid.h"
 #include "game/match/MatchCollection.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -10,100 +12,206 @@ namespace Tarnwick::Game {
 
 namespace {
 
-int CellCount(int columns, int rows)
+int SearchCellCount(int columns, int rows)
 {
     Framework::Grid<>::RequireSize(columns, rows);
     return columns * rows;
 }
 
+std::size_t SearchIndex(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
 } // namespace
 
-MatchSearch::MatchSearch(int columns, int rows) : _columns(columns), _rows(rows), _visited(CellCount(columns, rows))
+MatchSearch::MatchSearch(int columns, int rows)
+    : _columns(columns), _rows(rows), _covered(SearchCellCount(columns, rows))
 {
-    // Every cell is entered at most once, so the stack never holds more frames than cells.
-    _stack.reserve(static_cast<std::size_t>(_visited.Capacity()));
+    const std::size_t cells = SearchIndex(_covered.Capacity());
+    _group.assign(cells, NoBlock);
+    _hasTerminal.assign(cells, 0);
+    _terminalCells.assign(cells, 0);
+    // A group is made of at least one block, so there are never more groups than cells.
+    _touchStart.assign(cells + 1, 0);
+    // Each terminal is touched by at most the four groups around it.
+    _touched.assign(cells * 4, 0);
+    _stack.assign(cells, 0);
+    _ordered.reserve(cells);
 }
 
 bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITerminal>& terminals,
                        Engine::Ref<ITerminal>& origin)
 {
     origin.Reset();
+    _found = false;
+    _covered.Clear();
     RequireSize(blockGrid.Columns(), blockGrid.Rows(), "block layer");
     RequireSize(terminals.Columns(), terminals.Rows(), "terminal layer");
-    for (int index = 0; index < terminals.Size(); ++index) {
-        const Engine::Ref<ITerminal>& terminal = terminals.GetCellValue(index);
-        const ITerminal* start = terminal.Get();
-        if (start == nullptr) {
-            continue;
-        }
-        if (SearchFrom(Walk{blockGrid, terminals, *start}, terminals.GetPosition(index))) {
+    LabelGroups(blockGrid, terminals);
+    ListTouchedTerminals();
+    for (int index = 0; index < _terminalCount; ++index) {
+        const int start = _terminalCells[SearchIndex(index)];
+        const Engine::Ref<ITerminal>& terminal = terminals.GetCellValue(start);
+        const Neighbours groups = GroupsAround(start, false);
+        if (TouchesCompatible(groups, start, *terminal, terminals)) {
+            CoverMatch(groups, start, *terminal, terminals);
             origin = terminal;
+            _found = true;
             return true;
         }
     }
-    _blocksFound = 0;
-    _visited.Clear();
     return false;
 }
 
-bool MatchSearch::SearchFrom(const Walk& walk, const GridPosition& start)
+void MatchSearch::LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid<ITerminal>& terminals)
 {
-    _visited.Clear();
-    _blocksFound = 0;
-    _compatibleFound = 0;
-    _stack.clear();
-    Enter(GridNode(true, start), start);
-    while (!_stack.empty()) {
-        Frame& top = _stack.back();
-        if (top.next > 4) {
-            _stack.pop_back();
+    const int cells = _covered.Capacity();
+    _terminalCount = 0;
+    for (int cell = 0; cell < cells; ++cell) {
+        _group[SearchIndex(cell)] = blocks.GetCellValue(cell).IsNone() ? NoBlock : Unlabelled;
+        const bool hasTerminal = !terminals.GetCellValue(cell).IsNone();
+        _hasTerminal[SearchIndex(cell)] = hasTerminal ? 1 : 0;
+        if (hasTerminal) {
+            _terminalCells[SearchIndex(_terminalCount++)] = cell;
+        }
+    }
+    _groupCount = 0;
+    for (int cell = 0; cell < cells; ++cell) {
+        if (_group[SearchIndex(cell)] == Unlabelled) {
+            FloodGroup(cell, _groupCount++);
+        }
+    }
+}
+
+void MatchSearch::FloodGroup(int first, int group)
+{
+    int top = 0;
+    _group[SearchIndex(first)] = group;
+    _stack[SearchIndex(top++)] = first;
+    while (top > 0) {
+        const int cell = _stack[SearchIndex(--top)];
+        for (int direction = 0; direction < 4; ++direction) {
+            const int next = Neighbour(cell, direction);
+            if (next >= 0 && _group[SearchIndex(next)] == Unlabelled) {
+                _group[SearchIndex(next)] = group;
+                _stack[SearchIndex(top++)] = next;
+            }
+        }
+    }
+}
+
+void MatchSearch::ListTouchedTerminals()
+{
+    // Counted first, then written, so that each group's terminals lie together in board order.
+    std::fill(_touchStart.begin(), _touchStart.begin() + _groupCount + 1, 0);
+    for (int index = 0; index < _terminalCount; ++index) {
+        const int cell = _terminalCells[SearchIndex(index)];
+        if (_group[SearchIndex(cell)] != NoBlock) {
             continue;
         }
-        const int direction = top.next++;
-        // Copies: a step may push a frame, which moves the one on top.
-        const GridNode node = top.node;
-        const GridPosition cameFrom = top.cameFrom;
-        Step(walk, node, cameFrom, walk.blocks.GetGridCross(node.Position)[direction]);
-    }
-    return _compatibleFound > 0;
-}
-
-void MatchSearch::Enter(const GridNode& node, const GridPosition& cameFrom)
-{
-    if (_visited.Add(node.Position.FlattedPosition())) {
-        _stack.push_back(Frame{node, cameFrom, 1});
-    }
-}
-
-void MatchSearch::Step(const Walk& walk, const GridNode& node, const GridPosition& cameFrom,
-                       const GridPosition& neighbour)
-{
-    if (neighbour == node.Position || neighbour == cameFrom || !IsInside(neighbour)) {
-        return;
-    }
-    const int index = neighbour.FlattedPosition();
-    const bool hasBlock = !walk.blocks.GetCellValue(index).IsNone();
-    const Engine::Ref<ITerminal>& terminal = walk.terminals.GetCellValue(index);
-    const ITerminal* other = terminal.Get();
-    if (hasBlock) {
-        if (!_visited.Contains(index)) {
-            ++_blocksFound;
+        const Neighbours groups = GroupsAround(cell, true);
+        for (int at = 0; at < groups.count; ++at) {
+            ++_touchStart[SearchIndex(groups.groups[SearchIndex(at)] + 1)];
         }
-        Enter(GridNode(other != nullptr, neighbour), node.Position);
-        return;
     }
-    if (other == nullptr || node.IsTerminal || other == &walk.origin || _visited.Contains(index)) {
-        return;
+    for (int group = 0; group < _groupCount; ++group) {
+        _touchStart[SearchIndex(group + 1)] += _touchStart[SearchIndex(group)];
     }
-    _visited.Add(index);
-    if (walk.origin.IsCompatible(*other)) {
-        ++_compatibleFound;
+    // _stack serves as each group's write cursor.
+    std::copy(_touchStart.begin(), _touchStart.begin() + _groupCount, _stack.begin());
+    for (int index = 0; index < _terminalCount; ++index) {
+        const int cell = _terminalCells[SearchIndex(index)];
+        if (_group[SearchIndex(cell)] != NoBlock) {
+            continue;
+        }
+        const Neighbours groups = GroupsAround(cell, true);
+        for (int at = 0; at < groups.count; ++at) {
+            _touched[SearchIndex(_stack[SearchIndex(groups.groups[SearchIndex(at)])]++)] = cell;
+        }
     }
 }
 
-bool MatchSearch::IsInside(const GridPosition& position) const
+MatchSearch::Neighbours MatchSearch::GroupsAround(int cell, bool withoutTerminal) const
 {
-    return position.X() >= 0 && position.X() < _columns && position.Y() >= 0 && position.Y() < _rows;
+    Neighbours around;
+    for (int direction = 0; direction < 4; ++direction) {
+        const int next = Neighbour(cell, direction);
+        if (next < 0 || _group[SearchIndex(next)] == NoBlock || (withoutTerminal && _hasTerminal[SearchIndex(next)] != 0)) {
+            continue;
+        }
+        const int group = _group[SearchIndex(next)];
+        const auto end = around.groups.begin() + around.count;
+        if (std::find(around.groups.begin(), end, group) == end) {
+            around.groups[SearchIndex(around.count++)] = group;
+        }
+    }
+    return around;
+}
+
+bool MatchSearch::TouchesCompatible(const Neighbours& groups, int start, const ITerminal& origin,
+                                    const IBoardGrid<ITerminal>& terminals) const
+{
+    for (int at = 0; at < groups.count; ++at) {
+        const int group = groups.groups[SearchIndex(at)];
+        for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
+            const int cell = _touched[SearchIndex(index)];
+            const ITerminal* other = terminals.GetCellValue(cell).Get();
+            if (cell != start && other != &origin && origin.IsCompatible(*other)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITerminal& origin,
+                             const IBoardGrid<ITerminal>& terminals)
+{
+    _covered.Add(start);
+    // The groups' blocks, reached from the start's neighbours without passing the start again.
+    for (int direction = 0; direction < 4; ++direction) {
+        const int first = Neighbour(start, direction);
+        if (first < 0 || _group[SearchIndex(first)] == NoBlock || !_covered.Add(first)) {
+            continue;
+        }
+        int top = 0;
+        _stack[SearchIndex(top++)] = first;
+        while (top > 0) {
+            const int cell = _stack[SearchIndex(--top)];
+            for (int next = 0; next < 4; ++next) {
+                const int around = Neighbour(cell, next);
+                if (around >= 0 && _group[SearchIndex(around)] != NoBlock && _covered.Add(around)) {
+                    _stack[SearchIndex(top++)] = around;
+                }
+            }
+        }
+    }
+    for (int at = 0; at < groups.count; ++at) {
+        const int group = groups.groups[SearchIndex(at)];
+        for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
+            const int cell = _touched[SearchIndex(index)];
+            if (cell != start && terminals.GetCellValue(cell).Get() != &origin) {
+                _covered.Add(cell);
+            }
+        }
+    }
+}
+
+int MatchSearch::Neighbour(int cell, int direction) const
+{
+    const int x = cell % _columns;
+    const int y = cell / _columns;
+    switch (direction) {
+    case 0:
+        return y + 1 < _rows ? cell + _columns : -1;
+    case 1:
+        return x + 1 < _columns ? cell + 1 : -1;
+    case 2:
+        return y > 0 ? cell - _columns : -1;
+    default:
+        return x > 0 ? cell - 1 : -1;
+    }
 }
 
 void MatchSearch::RequireSize(int columns, int rows, const char* layer) const
@@ -118,13 +226,27 @@ void MatchSearch::RequireSize(int columns, int rows, const char* layer) const
 std::shared_ptr<MatchCollection> MatchSearch::BuildCollection(const Engine::Ref<ITerminal>& origin,
                                                               const IBoardGrid<IBlock>& boardBlocks,
                                                               const IBoardGrid<ITerminal>& terminals,
-                                                              const IBoardGrid<ICollectableContainer>& containers) const
+                                                              const IBoardGrid<ICollectableContainer>& containers)
 {
     auto collection = std::make_shared<MatchCollection>(origin, _columns, _rows);
-    if (_blocksFound == 0) {
+    if (!_found) {
         return collection;
     }
-    for (const int index : _visited.Members()) {
+    _ordered.assign(_covered.Members().begin(), _covered.Members().end());
+    std::sort(_ordered.begin(), _ordered.end());
+    // Counted first, so that each layer is made once at the size of what it lists.
+    int blocks = 0;
+    int terminalsCovered = 0;
+    int containersCovered = 0;
+    for (const int index : _ordered) {
+        blocks += boardBlocks.GetCellValue(index).IsNone() ? 0 : 1;
+        terminalsCovered += terminals.GetCellValue(index).IsNone() ? 0 : 1;
+        containersCovered += containers.GetCellValue(index).IsNone() ? 0 : 1;
+    }
+    collection->GetBlockLayer().Reserve(blocks);
+    collection->GetTerminalLayer().Reserve(terminalsCovered);
+    collection->GetCollectableLayer().Reserve(containersCovered);
+    for (const int index : _ordered) {
         if (const Engine::Ref<IBlock>& block = boardBlocks.GetCellValue(index); !block.IsNone()) {
             collection->GetBlockLayer().SetContent(block, index);
         }

@@ -7,6 +7,8 @@
 #include "game/board/ITerminal.h"
 #include "game/match/CellSet.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,26 +19,19 @@ class MatchCollection;
 // Finds the match on a board: a group of blocks, joined through orthogonal neighbours whatever
 // their colours, that links a terminal to a compatible one.
 //
-// The search starts from each terminal in flattened order and walks, depth first, the whole group
-// of blocks connected to that terminal's cell, visiting each cell's neighbours up, right, down,
-// left and never stepping back onto the cell it came from. It never passes through a terminal
-// cell that holds no block. Every other terminal next to a block of the group is visited once and
-// counted when it is compatible with the start; the first start that counts one is the match.
+// What a match is: starting from each terminal in flattened order, the group is every block
+// connected to that terminal's cell through orthogonal neighbours (never through a terminal cell
+// that holds no block, never counting the start cell's own block). Every other terminal on a cell
+// without a block, next to a block of the group that has no terminal of its own, is touched by
+// the group, and the first start whose group touches a terminal compatible with it is the match.
+// The match covers the start cell, the group's blocks and every terminal the group touches.
 //
-// The walk keeps its own stack instead of recursing, so a group of any size fits, and visits the
-// cells in the same order a recursive walk would. The visited set and the stack are made for the
-// board's size once; a search allocates nothing.
+// How it is found in time linear in the board: one pass labels the connected groups of blocks,
+// and another lists, for each group, the terminals it touches in board order. Each start terminal
+// then reads the lists of the (at most four) groups next to its cell; only the match found is
+// walked cell by cell. Every table is made for the board's size once; a search allocates nothing.
 class MatchSearch {
 public:
-    // A cell the walk has entered, and whether a terminal stands on it.
-    struct GridNode {
-        GridNode() = default;
-        GridNode(bool isTerminal, const GridPosition& position) : IsTerminal(isTerminal), Position(position) {}
-
-        bool IsTerminal = false;
-        GridPosition Position;
-    };
-
     // For boards of columns × rows cells. Throws std::invalid_argument unless columns > 0 and
     // rows >= 0.
     MatchSearch(int columns, int rows);
@@ -47,47 +42,62 @@ public:
     bool Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITerminal>& terminals,
               Engine::Ref<ITerminal>& origin);
 
-    // Whether the match last found lists the cell: a visited cell, once the group holds a block.
-    bool Covers(int index) const { return _blocksFound > 0 && _visited.Contains(index); }
+    // Whether the match last found covers the cell; false for every cell when none was found.
+    bool Covers(int index) const { return _found && _covered.Contains(index); }
 
     // The collection of the match last found, with origin `origin`, taken from the board's own
-    // layers: the board's blocks, terminals and containers on the cells the match covers. The
-    // held tile's blocks of a trial copy never appear in it.
+    // layers: the board's blocks, terminals and containers on the cells the match covers, in
+    // board order. The held tile's blocks of a trial copy never appear in it.
     std::shared_ptr<MatchCollection> BuildCollection(const Engine::Ref<ITerminal>& origin,
                                                      const IBoardGrid<IBlock>& boardBlocks,
                                                      const IBoardGrid<ITerminal>& terminals,
-                                                     const IBoardGrid<ICollectableContainer>& containers) const;
+                                                     const IBoardGrid<ICollectableContainer>& containers);
 
 private:
-    // One walk step in progress: the node, the cell it was entered from, and the next neighbour
-    // to look at (1 to 4: up, right, down, left).
-    struct Frame {
-        GridNode node;
-        GridPosition cameFrom;
-        int next = 1;
+    // The groups next to a cell, each once: at most its four neighbours'.
+    struct Neighbours {
+        std::array<int, 4> groups{};
+        int count = 0;
     };
 
-    struct Walk {
-        const IBoardGrid<IBlock>& blocks;
-        const IBoardGrid<ITerminal>& terminals;
-        const ITerminal& origin;
-    };
-
-    // Walks the group from the start terminal's cell; true when it counted a compatible terminal.
-    bool SearchFrom(const Walk& walk, const GridPosition& start);
-    // Enters the node unless it was visited already.
-    void Enter(const GridNode& node, const GridPosition& cameFrom);
-    // Looks at one neighbour of the node on top of the stack.
-    void Step(const Walk& walk, const GridNode& node, const GridPosition& cameFrom, const GridPosition& neighbour);
-    bool IsInside(const GridPosition& position) const;
+    // Reads both layers once: which cells hold a block or a terminal, the terminal cells in
+    // flattened order, and the label of each block's connected group.
+    void LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid<ITerminal>& terminals);
+    // Gives every block of the group of `first` the label `group`.
+    void FloodGroup(int first, int group);
+    // For each group, the terminal cells it touches, in board order.
+    void ListTouchedTerminals();
+    // The distinct groups of the blocks next to the cell; with `withoutTerminal`, only of blocks
+    // whose cell holds no terminal.
+    Neighbours GroupsAround(int cell, bool withoutTerminal) const;
+    // Whether a group next to the start cell touches a terminal compatible with the start one.
+    bool TouchesCompatible(const Neighbours& groups, int start, const ITerminal& origin,
+                           const IBoardGrid<ITerminal>& terminals) const;
+    // Lists the cells of the match from the start cell: the start, the groups' blocks and the
+    // terminals they touch (the start terminal aside).
+    void CoverMatch(const Neighbours& groups, int start, const ITerminal& origin, const IBoardGrid<ITerminal>& terminals);
+    int Neighbour(int cell, int direction) const;
     void RequireSize(int columns, int rows, const char* layer) const;
+
+    static constexpr int NoBlock = -1;
+    static constexpr int Unlabelled = -2;
 
     int _columns;
     int _rows;
-    CellSet _visited;
-    std::vector<Frame> _stack;
-    int _blocksFound = 0;
-    int _compatibleFound = 0;
+    // Per cell: the label of its block's group, NoBlock, or Unlabelled while labelling.
+    std::vector<int> _group;
+    // Per cell: a terminal stands on it.
+    std::vector<std::uint8_t> _hasTerminal;
+    std::vector<int> _terminalCells;
+    int _terminalCount = 0;
+    int _groupCount = 0;
+    // Terminals touched per group: group g's lie at [_touchStart[g], _touchStart[g + 1]).
+    std::vector<int> _touchStart;
+    std::vector<int> _touched;
+    std::vector<int> _stack;
+    std::vector<int> _ordered;
+    CellSet _covered;
+    bool _found = false;
 };
 
 } // namespace Tarnwick::Game

@@ -3,6 +3,8 @@
 #include "engine/log/DebugLog.h"
 #include "engine/platform/Application.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -153,6 +155,65 @@ void TileController::StartTurn(Engine::Transform& transform, const glm::quat& fr
     }
 }
 
+void TileController::TravelBack(const glm::vec3& from, const glm::vec3& fromScale, bool refused)
+{
+    StopTravel();
+    Engine::TweenManager* tweens = FindTweens();
+    if (tweens == nullptr || !(std::isfinite(_returnDuration) && _returnDuration > 0.0f)) {
+        return;
+    }
+    Engine::Transform& transform = GetTransform();
+    _travel = Engine::TransformTweens::MoveFrom(*tweens, transform, from, _returnDuration).SetEase(Engine::Ease::OutCubic);
+    _travelScale =
+        Engine::TransformTweens::ScaleFrom(*tweens, transform, fromScale, _returnDuration).SetEase(Engine::Ease::OutCubic);
+    if (refused) {
+        _travel.OnComplete([this, tweens] { Shake(*tweens); });
+    }
+}
+
+void TileController::Shake(Engine::TweenManager& tweens)
+{
+    if (!(std::isfinite(_refusedShake) && _refusedShake > 0.0f)) {
+        return;
+    }
+    Engine::Transform* transform = &GetTransform();
+    constexpr float shakeSeconds = 0.3f;
+    constexpr int shakes = 8;
+    _shake = tweens
+                 .Punch<glm::vec3>([transform] { return transform->GetLocalPosition(); },
+                                   [transform](const glm::vec3& position) { transform->SetLocalPosition(position); },
+                                   glm::vec3(_refusedShake, 0.0f, 0.0f), shakeSeconds, shakes)
+                 .SetLink(Engine::Ref<Engine::Object>(transform));
+}
+
+void TileController::SetCarried(bool carried)
+{
+    if (!(_carriedOpacity < 1.0f)) {
+        return;
+    }
+    for (const Engine::Ref<TileBlockController>& reference : _blocks) {
+        TileBlockController* block = reference.Get();
+        if (block == nullptr) {
+            continue;
+        }
+        for (const Engine::Ref<Engine::MeshRenderer>& renderer : block->GetRenderers()) {
+            if (Engine::MeshRenderer* target = renderer.Get()) {
+                Engine::Material& material = target->GetMaterial();
+                glm::vec4 color = material.GetColor();
+                color.a = carried ? std::clamp(_carriedOpacity, 0.0f, 1.0f) : 1.0f;
+                material.SetColor(color);
+            }
+        }
+    }
+}
+
+void TileController::StopTravel()
+{
+    _travel.Kill();
+    _travelScale.Kill();
+    _shake.Kill();
+}
+
 Engine::TweenManager* TileController::FindTweens() const
 {
     if (_tweens != nullptr) {
@@ -174,6 +235,9 @@ void TileController::Register(Engine::TypeRegistry& registry)
         .Field("_boundsScaler", &TileController::_boundsScaler)
         .Field("_orientation", &TileController::_orientation)
         .Field("_rotateDuration", &TileController::_rotateDuration)
+        .Field("_returnDuration", &TileController::_returnDuration)
+        .Field("_refusedShake", &TileController::_refusedShake)
+        .Field("_carriedOpacity", &TileController::_carriedOpacity)
         .Field("_bounds", &TileController::_bounds)
         .Field("_onGrabbed", &TileController::_onGrabbed)
         .Field("_onRotate", &TileController::_onRotate)

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/geometry/Bounds.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "framework/events/EventField.h"
 #include "framework/grid/GridT.h"
 #include "game/board/BoundsArea.h"
@@ -49,6 +50,8 @@ public:
 
     static constexpr float DefaultBoundsScaler = 1.5f;
     static constexpr float DefaultRotateDuration = 0.1f;
+    static constexpr float DefaultReturnDuration = 0.2f;
+    static constexpr float DefaultRefusedShake = 0.15f;
 
     const std::vector<Engine::Ref<TileBlockController>>& GetBlocks() const { return _blocks; }
     // Replaces the block list; the grids baked at creation stay as they are.
@@ -74,10 +77,33 @@ public:
     // orientation over _rotateDuration, then _onRotate is raised. A tap during a running turn
     // starts its own turn from where the transform is; the later turn ends last.
     void Rotate();
-    // Raise _onGrabbed, _onReleased and _onBoard; nothing else.
-    void Grab() { _onGrabbed.Invoke(); }
-    void Release() { _onReleased.Invoke(); }
+    // Raise _onGrabbed, _onReleased and _onBoard. A grab also stops a trip back to the hand and
+    // gives the tile its carried look; a release takes that look off.
+    void Grab()
+    {
+        StopTravel();
+        SetCarried(true);
+        _onGrabbed.Invoke();
+    }
+    void Release()
+    {
+        SetCarried(false);
+        _onReleased.Invoke();
+    }
+    // The carried look: the blocks' bodies drawn at _carriedOpacity, so that the landing preview
+    // on the spots below shows through the tile; off again, they are opaque. Nothing changes when
+    // _carriedOpacity is 1 (the default).
+    void SetCarried(bool carried);
     void OnBoard() { _onBoard.Invoke(); }
+
+    // The tile has just been put back where it now stands (its hand spot) from where it was let
+    // go: it jumps back to `from` (world position, local scale) and travels to its spot over
+    // _returnDuration, easing out; a refused drop then shakes it sideways, so the player sees
+    // that the board did not take it. With no tween manager, or a duration of 0, it stays at its
+    // spot at once. Input goes on meanwhile: picking the tile up again stops the trip.
+    void TravelBack(const glm::vec3& from, const glm::vec3& fromScale, bool refused);
+    // A trip back to the hand, or its shake, is playing.
+    bool IsTravelling() const { return _travel.IsActive() || _travelScale.IsActive() || _shake.IsActive(); }
 
     // The tween manager that plays the turns. None (the default, and what a clone starts with)
     // means the running application's; with neither, a turn happens at once. The manager must
@@ -111,6 +137,8 @@ private:
     // The bounds area's local box: the block centres (around the tile's origin) plus the margin.
     void ApplyCalculatedBounds(BoundsArea& area, const glm::vec3& origin) const;
     void StartTurn(Engine::Transform& transform, const glm::quat& from) const;
+    void Shake(Engine::TweenManager& tweens);
+    void StopTravel();
     Engine::TweenManager* FindTweens() const;
     void ReportFault(std::string_view what) const;
 
@@ -120,6 +148,9 @@ private:
     float _boundsScaler = DefaultBoundsScaler;
     TileOrientation _orientation = TileOrientation::HORIZONTAL_0;
     float _rotateDuration = DefaultRotateDuration;
+    float _returnDuration = DefaultReturnDuration;
+    float _refusedShake = DefaultRefusedShake;
+    float _carriedOpacity = 1.0f;
     Engine::Ref<BoundsArea> _bounds;
     Framework::EventField _onGrabbed;
     Framework::EventField _onRotate;
@@ -128,6 +159,9 @@ private:
     // Run-time state, never serialised: a clone bakes its own.
     std::array<TileRotation, TileOrientationCount> _tileRotations{};
     Engine::TweenManager* _tweens = nullptr;
+    Engine::Tween _travel;
+    Engine::Tween _travelScale;
+    Engine::Tween _shake;
 };
 
 } // namespace Tarnwick::Game

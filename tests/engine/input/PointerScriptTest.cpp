@@ -36,8 +36,8 @@ TEST(PointerScriptTest, PlaysPressesMovesAndReleasesByFrame)
         const PointerSample sample = backend.BeginFrame(-1).pointer;
         EXPECT_EQ(sample.down, frames[i].down) << "frame " << i + 1;
         EXPECT_EQ(sample.position, frames[i].position) << "frame " << i + 1;
-        EXPECT_EQ(sample.presses, frames[i].presses) << "frame " << i + 1;
-        EXPECT_EQ(sample.releases, frames[i].releases) << "frame " << i + 1;
+        EXPECT_EQ(sample.Presses(), frames[i].presses) << "frame " << i + 1;
+        EXPECT_EQ(sample.Releases(), frames[i].releases) << "frame " << i + 1;
     }
 }
 

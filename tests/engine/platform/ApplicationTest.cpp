@@ -109,7 +109,7 @@ TEST_F(ApplicationTest, TheScriptedPointerAndScreenReachTheFrame)
     backend.MoveTo(3, {110, 220});
     backend.ReleaseAt(4);
     backend.PressAt(5, {5, 5});
-    backend.ReleaseAt(5); // a tap inside one frame
+    backend.ReleaseAt(5); // a tap inside one frame: pressed in frame 5, released in frame 6
     struct Reading {
         bool pressed, held, released;
         glm::vec2 position;
@@ -120,11 +120,12 @@ TEST_F(ApplicationTest, TheScriptedPointerAndScreenReachTheFrame)
         readings.push_back({pointer.WasPressedThisFrame(), pointer.IsPressed(), pointer.WasReleasedThisFrame(),
                             pointer.Position()});
     }));
-    app.RunFrames(6);
-    ASSERT_EQ(readings.size(), 6u);
+    app.RunFrames(7);
+    ASSERT_EQ(readings.size(), 7u);
     const Reading expected[] = {{false, false, false, {0, 0}},    {true, true, false, {100, 200}},
                                 {false, true, false, {110, 220}}, {false, false, true, {110, 220}},
-                                {true, false, true, {5, 5}},      {false, false, false, {5, 5}}};
+                                {true, true, false, {5, 5}},      {false, false, true, {5, 5}},
+                                {false, false, false, {5, 5}}};
     for (std::size_t i = 0; i < readings.size(); ++i) {
         EXPECT_EQ(readings[i].pressed, expected[i].pressed) << "frame " << i + 1;
         EXPECT_EQ(readings[i].held, expected[i].held) << "frame " << i + 1;

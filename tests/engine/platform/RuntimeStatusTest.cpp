@@ -106,5 +106,18 @@ TEST_F(RuntimeStatusTest, ASceneObjectShowsWhereTheMainCameraSeesIt)
     EXPECT_EQ(Object("Piece")["active"], false);
 }
 
+TEST_F(RuntimeStatusTest, ChildrenOfOneNameAreToldApartByTheirPositions)
+{
+    SceneObject& hand = World().CreateObject("Hand");
+    for (const float x : {-2.0f, 2.0f}) {
+        SceneObject& tile = World().CreateObject("Tile");
+        tile.GetTransform().SetParent(&hand.GetTransform(), false);
+        tile.GetTransform().SetLocalPosition({x, 0.0f, 1.0f});
+    }
+    const nlohmann::json described = Object("Hand");
+    EXPECT_EQ(described["children"], nlohmann::json::array({"Tile", "Tile"}));
+    EXPECT_EQ(described["childPositions"], nlohmann::json::parse("[[-2.0, 0.0, 1.0], [2.0, 0.0, 1.0]]"));
+}
+
 } // namespace
 } // namespace Tarnwick::Engine

@@ -22,7 +22,7 @@ namespace Tarnwick::Framework {
 // One touch event as a handler saw it: which system raised what, in which frame, with what.
 struct TouchEvent {
     std::string system;
-    std::string kind; // "begin", "touching" or "release"
+    std::string kind; // "begin", "touching", "release" or "cancel"
     int frame = 0;
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};
@@ -46,6 +46,7 @@ public:
         system.OnTouchBegin.Add(Handler(system.GetName(), "begin"));
         system.OnTouching.Add(Handler(system.GetName(), "touching"));
         system.OnRelease.Add(Handler(system.GetName(), "release"));
+        system.OnCancel.Add(Handler(system.GetName(), "cancel"));
     }
 
     std::vector<TouchEvent> events;

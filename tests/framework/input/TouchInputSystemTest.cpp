@@ -12,9 +12,9 @@ namespace {
 
 using State = TouchState::State;
 
-// A pointer script: press at a position, move to one, or release, in a frame.
+// A pointer script: press at a position, move to one, release or cancel, in a frame.
 struct Step {
-    enum class Action { Press, Move, Release };
+    enum class Action { Press, Move, Release, Cancel };
     int frame;
     Action action;
     glm::vec2 position{0.0f};
@@ -31,6 +31,10 @@ Step Move(int frame, glm::vec2 position)
 Step Release(int frame)
 {
     return Step{frame, Step::Action::Release};
+}
+Step Cancel(int frame)
+{
+    return Step{frame, Step::Action::Cancel};
 }
 
 TouchEvent Event(const char* kind, int frame, glm::vec2 position, glm::vec2 delta = {0, 0},
@@ -64,6 +68,9 @@ void Script(Engine::HeadlessBackend& backend, const std::vector<Step>& script)
             break;
         case Step::Action::Release:
             backend.ReleaseAt(step.frame);
+            break;
+        case Step::Action::Cancel:
+            backend.CancelAt(step.frame);
             break;
         }
     }
@@ -109,10 +116,15 @@ TEST_P(TouchInputSystemScenarioTest, RaisesTheEventsOfTheTouchInTheFrameItHappen
 }
 
 const Scenario scenarios[] = {
-    {"PressAndReleaseInOneFrameBeginsAndNeverReleases",
+    {"PressAndReleaseInOneFrameBeginThenReleaseInTheNextFrame",
      {Press(2, {100, 200}), Release(2)},
-     {Event("begin", 2, {100, 200})},
-     {State::UP, State::DOWN, State::UP, State::UP}},
+     {Event("begin", 2, {100, 200}), Event("release", 3, {100, 200})},
+     {State::UP, State::DOWN, State::RELEASED, State::UP}},
+    {"ACancelledDragEndsWithACancelAtTheLastHeldStepAndNoRelease",
+     {Press(2, {100, 200}), Move(3, {130, 240}), Cancel(4), Release(5)},
+     {Event("begin", 2, {100, 200}), Event("touching", 3, {130, 240}, {30, 40}, {30, 40}),
+      Event("cancel", 4, {130, 240}, {30, 40}, {30, 40})},
+     {State::UP, State::DOWN, State::TOUCHING, State::CANCELLED, State::UP}},
     {"PressAndReleaseOnConsecutiveFramesReleasesWhereItWasPressed",
      {Press(2, {100, 200}), Release(3)},
      {Event("begin", 2, {100, 200}), Event("release", 3, {100, 200})},

@@ -10,6 +10,8 @@
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Tarnwick::Framework {
 namespace {
 
@@ -65,28 +67,43 @@ TEST_F(TouchInputReadingsTest, DirectionIsZeroForMovementsOfAtMostAHundredThousa
     }
 }
 
-TEST(TouchStateTest, SamplingThePointerPutsAPressBeforeHoldingAndHoldingBeforeARelease)
+TEST(TouchStateTest, SamplingThePointerGivesEachTransitionAFrameOfItsOwn)
 {
+    using Kind = Engine::PointerTransition::Kind;
     struct Case {
-        Engine::PointerSample sample;
-        State expected;
+        const char* name;
+        bool down;
+        std::vector<Kind> transitions;
+        std::vector<State> frames; // what the frame of the sample and the frames after it read
     };
     const Case cases[] = {
-        {{true, {10, 20}, 1, 0}, State::DOWN},
-        {{false, {10, 20}, 1, 1}, State::DOWN}, // a tap inside one frame
-        {{true, {10, 20}, 1, 1}, State::DOWN},  // lifted and pressed again
-        {{true, {10, 20}, 0, 0}, State::TOUCHING},
-        {{false, {10, 20}, 0, 1}, State::RELEASED},
-        {{false, {10, 20}, 0, 0}, State::UP},
+        {"press", true, {Kind::Press}, {State::DOWN, State::TOUCHING}},
+        {"tap inside one frame", false, {Kind::Press, Kind::Release}, {State::DOWN, State::RELEASED, State::UP}},
+        {"lifted and pressed again", true, {Kind::Release, Kind::Press}, {State::RELEASED, State::DOWN, State::TOUCHING}},
+        {"held", true, {}, {State::TOUCHING}},
+        {"release", false, {Kind::Release}, {State::RELEASED, State::UP}},
+        {"cancel", false, {Kind::Cancel}, {State::CANCELLED, State::UP}},
+        {"up", false, {}, {State::UP}},
     };
-    Engine::Pointer pointer;
-    Engine::Pointer* previous = Engine::Pointer::SetPrimary(&pointer);
     for (const Case& c : cases) {
-        pointer.Sample(c.sample);
-        EXPECT_EQ(TouchState::FromInput(), TouchState({10, 20}, c.expected))
-            << "down " << c.sample.down << ", presses " << c.sample.presses << ", releases " << c.sample.releases;
+        Engine::Pointer pointer;
+        Engine::Pointer* previous = Engine::Pointer::SetPrimary(&pointer);
+        Engine::PointerSample sample;
+        sample.down = c.down;
+        sample.position = {10, 20};
+        for (const Kind kind : c.transitions) {
+            sample.Add(kind, {10, 20});
+        }
+        pointer.Sample(sample);
+        const Engine::PointerSample still{c.down, {10, 20}, {}};
+        for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+            if (frame > 0) {
+                pointer.Sample(still);
+            }
+            EXPECT_EQ(TouchState::FromInput(), TouchState({10, 20}, c.frames[frame])) << c.name << ", frame " << frame;
+        }
+        Engine::Pointer::SetPrimary(previous);
     }
-    Engine::Pointer::SetPrimary(previous);
 }
 
 TEST(TouchStateTest, AnEmptySampleIsUpAtTheOriginAndPointsRoundTrip)
@@ -132,7 +149,7 @@ TEST(TouchStateTest, SamplesAreReadAndWrittenAsContent)
 TEST(TouchStateTest, AnUnknownStateInContentIsRefusedWithItsPath)
 {
     RegisterInputTypes();
-    const char* cases[] = {R"({"state": "HELD"})", R"({"state": 4})"};
+    const char* cases[] = {R"({"state": "HELD"})", R"({"state": 5})"};
     for (const char* json : cases) {
         SampleReader reader;
         TouchState sample;

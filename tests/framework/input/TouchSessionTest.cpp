@@ -33,6 +33,7 @@ struct FrameSeen {
     bool pressed = false;
     bool held = false;
     bool released = false;
+    bool cancelled = false;
     glm::vec2 position{0.0f};
     std::uint32_t draw = 0;
 
@@ -42,7 +43,7 @@ struct FrameSeen {
 std::ostream& operator<<(std::ostream& out, const FrameSeen& seen)
 {
     return out << "frame " << seen.frame << ": " << seen.deltaSeconds << " s, " << seen.screen.x << "x" << seen.screen.y
-               << ", pointer " << seen.pressed << seen.held << seen.released << " at (" << seen.position.x << ", "
+               << ", pointer " << seen.pressed << seen.held << seen.released << seen.cancelled << " at (" << seen.position.x << ", "
                << seen.position.y << "), draw " << seen.draw;
 }
 
@@ -57,8 +58,8 @@ protected:
         const Engine::Pointer& pointer = Engine::Pointer::Primary();
         seen->push_back(FrameSeen{time.GetFrameCount(), time.GetUnscaledDeltaTime(),
                                   {Engine::Screen::GetWidth(), Engine::Screen::GetHeight()}, pointer.WasPressedThisFrame(),
-                                  pointer.IsPressed(), pointer.WasReleasedThisFrame(), pointer.Position(),
-                                  Engine::Random::NextBits()});
+                                  pointer.IsPressed(), pointer.WasReleasedThisFrame(), pointer.WasCancelledThisFrame(),
+                                  pointer.Position(), Engine::Random::NextBits()});
     }
 };
 
@@ -81,6 +82,12 @@ const ScriptCase Scripts[] = {
              b.MoveTo(frame, {100.0f + 15.0f * static_cast<float>(frame), 200.0f - 5.0f * static_cast<float>(frame)});
          }
          b.ReleaseAt(7);
+     }},
+    {"a drag the platform cancels", [](Engine::HeadlessBackend& b) {
+         b.PressAt(2, {100, 200});
+         b.MoveTo(3, {140, 230});
+         b.CancelAt(5);
+         b.ReleaseAt(6);
      }},
     {"two touches", [](Engine::HeadlessBackend& b) {
          b.PressAt(2, {100, 200});

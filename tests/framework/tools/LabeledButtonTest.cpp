@@ -87,7 +87,7 @@ TEST_F(LabeledButtonTest, ATapRunsTheWiredClickList)
     const int frame = backend.NextFrame();
     backend.PressAt(frame, {540, 960});
     backend.ReleaseAt(frame);
-    app.RunFrames(1);
+    app.RunFrames(2); // a tap inside one frame: pressed in it, released in the next
     EXPECT_EQ(designerClicks, 1);
     EXPECT_EQ(play->LabelText(), "Go");
 }

@@ -1,13 +1,16 @@
 #include "game/GameTypes.h"
 #include "game/gameplay/LevelPlay.h"
+#include "game/levelsource/LevelSourceReport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarnwick::Game {
@@ -84,6 +87,77 @@ TEST_F(LevelPlayTest, EachPlacementReportsTheBoardTheMatchTheMovesTheGoalsAndThe
     ASSERT_EQ(last.goals.size(), 1u);
     EXPECT_EQ(last.goals[0].current, 1);
     EXPECT_EQ(last.outcomes, std::vector<std::string>{"completed"});
+}
+
+TEST_F(LevelPlayTest, EachPlacementReportsTheHandBySpotAndTheQueueInTheOrderLevelShowGives)
+{
+    // Level 25 deals three tiles and queues eleven; the third queued tile carries a gem.
+    const nlohmann::ordered_json shown = LevelSourceReport::Show(TARNWICK_CONTENT_DIR, "levels/Procedural05.json", 25);
+    LevelPlay play(TARNWICK_CONTENT_DIR, 25);
+    ASSERT_EQ(play.Start(), "");
+    const PlacementReport report = play.Place({1, 0, 2, 0});
+    ASSERT_TRUE(report.placed) << report.fault;
+
+    ASSERT_EQ(report.hand.size(), 3u);
+    EXPECT_FALSE(report.hand[1].has_value()) << "the placed tile's spot stays empty until the hand is refilled";
+    for (const std::size_t spot : {std::size_t{0}, std::size_t{2}}) {
+        ASSERT_TRUE(report.hand[spot].has_value()) << spot;
+        EXPECT_EQ(report.hand[spot]->tile, shown.at("hand").at(spot).at("tile")) << spot;
+        EXPECT_EQ(report.hand[spot]->orientation, shown.at("hand").at(spot).at("orientation")) << spot;
+    }
+    ASSERT_EQ(report.queue.size(), shown.at("queue").size());
+    for (std::size_t index = 0; index < report.queue.size(); ++index) {
+        const nlohmann::ordered_json& queued = shown.at("queue").at(index);
+        EXPECT_EQ(report.queue[index].tile, queued.at("tile")) << index;
+        EXPECT_EQ(report.queue[index].orientation, queued.at("orientation")) << index;
+        ASSERT_EQ(report.queue[index].blocks.size(), queued.at("blocks").size()) << index;
+        for (std::size_t block = 0; block < report.queue[index].blocks.size(); ++block) {
+            EXPECT_EQ(report.queue[index].blocks[block].carries.empty(), queued.at("blocks").at(block).at("drop").is_null())
+                << index << " " << block;
+        }
+    }
+    EXPECT_EQ(report.queue.at(2).blocks.at(0).carries, "collectables/Gem.json");
+    EXPECT_EQ(report.queue.at(2).blocks.at(0).color.rfind("colors/", 0), 0u);
+    const nlohmann::ordered_json json = report.ToJson();
+    EXPECT_TRUE(json.at("hand").at(1).at("tile").is_null());
+    EXPECT_EQ(json.at("hand").at(1).at("spot"), 1);
+    EXPECT_EQ(json.at("queue").at(2).at("blocks").at(0).at("carries"), "collectables/Gem.json");
+}
+
+TEST_F(LevelPlayTest, ATilesBlocksLandOnTheNamedAnchorCellPlusTheOffsetsLevelShowGivesForItsTaps)
+{
+    // Level 17's hand: an L3 in spot 0, a Line3 in spot 1 and a T4 in spot 2, over a cross of spots.
+    const nlohmann::ordered_json shown = LevelSourceReport::Show(TARNWICK_CONTENT_DIR, "levels/Level17.json");
+    struct Case {
+        LevelSolutionPlacement placement;
+    };
+    const Case cases[] = {{{0, 1, 2, 3}}, {{2, 2, 2, 3}}, {{1, 3, 2, 2}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.placement.Describe());
+        const nlohmann::ordered_json& turn =
+            shown.at("hand").at(static_cast<std::size_t>(test.placement.handSpot)).at("turns").at(
+                static_cast<std::size_t>(test.placement.taps));
+        std::vector<std::pair<int, int>> expected;
+        for (const nlohmann::ordered_json& offset : turn.at("cells")) {
+            expected.emplace_back(test.placement.column + offset.at(0).get<int>(), test.placement.row + offset.at(1).get<int>());
+        }
+        LevelPlay play(TARNWICK_CONTENT_DIR, 17);
+        ASSERT_EQ(play.Start(), "");
+        const PlacementReport report = play.Place(test.placement);
+        ASSERT_TRUE(report.placed) << report.fault;
+        EXPECT_EQ(report.fault, "");
+        std::vector<std::pair<int, int>> landed;
+        for (const PlacementReport::BoardBlock& block : report.board) {
+            landed.emplace_back(block.cell.column, block.cell.row);
+        }
+        // The upright Line3 joins the two top-to-bottom terminals and is swept at once.
+        for (const PlacementReport::Cell& cell : report.removed) {
+            landed.emplace_back(cell.column, cell.row);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(landed.begin(), landed.end());
+        EXPECT_EQ(landed, expected);
+    }
 }
 
 TEST_F(LevelPlayTest, APlacementThatCannotBeMadeSaysWhyAndSpendsNothing)

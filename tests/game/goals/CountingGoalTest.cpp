@@ -58,8 +58,8 @@ TEST_F(CountingGoalTest, EachGoalCountsItsItemsFromTheHighestRowDownAndByColumnW
         {"any block", std::make_shared<BlockGoal>(nullptr, 20), {"0,2", "1,2", "3,1", "0,0", "2,0"}},
         {"red blocks", std::make_shared<ColorBlockGoal>(red, nullptr, 20), {"1,2", "3,1", "0,0"}},
         {"blue blocks", std::make_shared<ColorBlockGoal>(blue, nullptr, 20), {"0,2", "2,0"}},
-        // A container counts once however many of the kind it holds.
-        {"kind A", std::make_shared<CollectableGoal>(kindA, nullptr, 20), {"2,2", "3,2", "1,0"}},
+        // A container counts each collectable of the kind it holds, at the container's place.
+        {"kind A", std::make_shared<CollectableGoal>(kindA, nullptr, 20), {"2,2", "3,2", "3,2", "1,0"}},
         {"kind B", std::make_shared<CollectableGoal>(kindB, nullptr, 20), {"2,2", "0,1"}},
     };
     const auto stage = MixedStage();

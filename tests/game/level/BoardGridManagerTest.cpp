@@ -114,7 +114,7 @@ TEST_F(BoardGridManagerTest, SelectingShowsTheSpotsSomePlacementWouldCover)
         {"terminals hold no spot", {"L..T"}, Shape::Single, " NN "},
         {"each block of a pair by its own colour", {"r..b"}, Shape::Pair, "INNI"},
         {"a pair the wrong way round", {"b..r"}, Shape::Pair, "IIII"},
-        {"an empty tile corner is tried only over a spot", {"..", " ."}, Shape::CornerL, "II| I"},
+        {"an empty tile corner may lie over a cell without a spot", {"..", " ."}, Shape::CornerL, "NN| N"},
         {"an empty tile corner over a spot", {"..", ".."}, Shape::CornerL, "NN|IN"},
     };
     for (const Case& test : cases) {
@@ -138,7 +138,9 @@ TEST_F(BoardGridManagerTest, CanDropTileTriesEveryOrientation)
         {"a full board", {"rr"}, Shape::Single, false},
         {"a pair fits only turned", {".", "."}, Shape::Pair, true},
         {"a pair fits no way", {"."}, Shape::Pair, false},
-        {"an empty corner over a missing spot is not counted", {"..", " ."}, Shape::CornerL, false},
+        {"an empty corner over a missing spot", {"..", " ."}, Shape::CornerL, true},
+        {"an empty corner over a taken spot", {"..", "r."}, Shape::CornerL, true},
+        {"no room for the shape", {". ", " ."}, Shape::CornerL, false},
         {"an empty corner over a spot", {"..", ".."}, Shape::CornerL, true},
     };
     for (const Case& test : cases) {

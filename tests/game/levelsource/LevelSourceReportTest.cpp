@@ -58,6 +58,23 @@ protected:
         return texts;
     }
 
+    // The hand's tiles from the last spot to the first (the order they were dealt in), then the
+    // queue's.
+    static nlohmann::json DealingOrder(const nlohmann::json& report)
+    {
+        nlohmann::json dealt = nlohmann::json::array();
+        const nlohmann::json& hand = report["hand"];
+        for (auto spot = hand.rbegin(); spot != hand.rend(); ++spot) {
+            if (!(*spot)["tile"].is_null()) {
+                dealt.push_back(*spot);
+            }
+        }
+        for (const nlohmann::json& queued : report["queue"]) {
+            dealt.push_back(queued);
+        }
+        return dealt;
+    }
+
     void WriteLoop()
     {
         Write("levels/Empty.json",
@@ -69,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(LevelSourceReportTest, AHandMadeLevelShowsItsSourceMovesGoalsBoardTopRowFirstAndHand)
+TEST_F(LevelSourceReportTest, AHandMadeLevelShowsItsSourceMovesGoalsBoardTopRowFirstAndHandBySpotWithAnchors)
 {
     Engine::LogCapture log; // the stand-in goal assets make no goals, which the source logs
     const nlohmann::json expected = nlohmann::json::parse(R"({
@@ -80,10 +97,24 @@ TEST_F(LevelSourceReportTest, AHandMadeLevelShowsItsSourceMovesGoalsBoardTopRowF
                   {"type": "TestGoalSO", "asset": "Colors", "target": 4}],
         "board": {"rows": 2, "columns": 2, "keys": [["a", "b"], ["cd", "-"]]},
         "hand": [
-            {"tile": "Pair", "orientation": "VERTICAL_90",
-             "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Coin"}]},
-            {"tile": "Pair", "orientation": "HORIZONTAL_0",
-             "blocks": [{"color": "Blue", "drop": null}, {"color": "Blue", "drop": null}]}]})");
+            {"spot": 0, "tile": null},
+            {"spot": 1, "tile": null},
+            {"spot": 2, "tile": null},
+            {"spot": 3, "tile": "Pair", "orientation": "HORIZONTAL_0",
+             "blocks": [{"color": "Blue", "drop": null}, {"color": "Blue", "drop": null}],
+             "anchorBlock": 0,
+             "turns": [{"taps": 0, "orientation": "HORIZONTAL_0", "cells": [[0, 0], [1, 0]], "picture": ["@#"]},
+                       {"taps": 1, "orientation": "VERTICAL_270", "cells": [[0, 0], [0, -1]], "picture": ["@", "#"]},
+                       {"taps": 2, "orientation": "HORIZONTAL_180", "cells": [[0, 0], [-1, 0]], "picture": ["#@"]},
+                       {"taps": 3, "orientation": "VERTICAL_90", "cells": [[0, 0], [0, 1]], "picture": ["#", "@"]}]},
+            {"spot": 4, "tile": "Pair", "orientation": "VERTICAL_90",
+             "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Coin"}],
+             "anchorBlock": 0,
+             "turns": [{"taps": 0, "orientation": "VERTICAL_90", "cells": [[0, 0], [0, 1]], "picture": ["#", "@"]},
+                       {"taps": 1, "orientation": "HORIZONTAL_0", "cells": [[0, 0], [1, 0]], "picture": ["@#"]},
+                       {"taps": 2, "orientation": "VERTICAL_270", "cells": [[0, 0], [0, -1]], "picture": ["@", "#"]},
+                       {"taps": 3, "orientation": "HORIZONTAL_180", "cells": [[0, 0], [-1, 0]], "picture": ["#@"]}]}],
+        "queue": []})");
     EXPECT_EQ(Show("levels/Hand.json"), expected);
 }
 
@@ -102,9 +133,10 @@ TEST_F(LevelSourceReportTest, AProceduralLevelShowsTheLevelItGenerates)
     EXPECT_EQ(report["handSpots"], 3);
     EXPECT_EQ(report["goals"], nlohmann::json::parse(R"([{"type": "CollectableGoalSO", "asset": "Gems", "target": 3}])"));
     EXPECT_EQ(report["board"], nlohmann::json::parse(R"({"rows": 2, "columns": 2, "keys": [["g", "-"], ["g", "gc"]]})"));
-    ASSERT_FALSE(report["hand"].empty());
-    EXPECT_EQ(ReportedHandText(report["hand"][0]), "Pair VERTICAL_90: Red - No Drop, Blue - Gem");
-    EXPECT_EQ(ReportedHandTexts(report["hand"]), HandTexts(prototype.HandSets()));
+    ASSERT_EQ(report["hand"].size(), 3u);
+    EXPECT_EQ(ReportedHandText(report["hand"][2]), "Pair VERTICAL_90: Red - No Drop, Blue - Gem")
+        << "the first tile dealt takes the last spot";
+    EXPECT_EQ(ReportedHandTexts(DealingOrder(report)), HandTexts(prototype.HandSets()));
 }
 
 TEST_F(LevelSourceReportTest, ALoopShowsTheMemberOfTheGivenLevelOrElseOfTheStoredOne)

@@ -338,9 +338,10 @@ TEST_F(ProceduralLevelPrototypeSOTest, TheLevelReportShowsTheGeneratedHand)
         "goals": [{"type": "CollectableGoalSO", "asset": "Gems", "target": 4}],
         "board": {"rows": 2, "columns": 2, "keys": [["g", "-"], ["g", "gc"]]},
         "hand": [
-            {"tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Gem"}]},
-            {"tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Blue", "drop": null}, {"color": "Red", "drop": null}]},
-            {"tile": "Single", "orientation": "HORIZONTAL_180", "blocks": [{"color": "Red", "drop": "Gem"}]},
+            {"spot": 0, "tile": "Single", "orientation": "HORIZONTAL_180", "blocks": [{"color": "Red", "drop": "Gem"}]},
+            {"spot": 1, "tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Blue", "drop": null}, {"color": "Red", "drop": null}]},
+            {"spot": 2, "tile": "Pair", "orientation": "VERTICAL_90", "blocks": [{"color": "Red", "drop": null}, {"color": "Blue", "drop": "Gem"}]}],
+        "queue": [
             {"tile": "L3", "orientation": "HORIZONTAL_180",
              "blocks": [{"color": "Blue", "drop": null}, {"color": "Red", "drop": null}, {"color": "Red", "drop": null}]},
             {"tile": "Straight3", "orientation": "HORIZONTAL_180",
@@ -350,7 +351,15 @@ TEST_F(ProceduralLevelPrototypeSOTest, TheLevelReportShowsTheGeneratedHand)
             {"tile": "Straight3", "orientation": "HORIZONTAL_0",
              "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": "Gem"}, {"color": "Blue", "drop": null}]},
             {"tile": "Pair", "orientation": "HORIZONTAL_180", "blocks": [{"color": "Red", "drop": null}, {"color": "Red", "drop": null}]}]})");
-    EXPECT_EQ(nlohmann::json::parse(LevelSourceReport::Show(folder.Path(), "levels/Golden.json").dump()), expected);
+    // The tiles' anchors and turns are LevelSourceReport's own; this is about what is dealt.
+    nlohmann::json shown = nlohmann::json::parse(LevelSourceReport::Show(folder.Path(), "levels/Golden.json").dump());
+    for (const char* list : {"hand", "queue"}) {
+        for (nlohmann::json& tile : shown[list]) {
+            tile.erase("anchorBlock");
+            tile.erase("turns");
+        }
+    }
+    EXPECT_EQ(shown, expected);
     EXPECT_TRUE(log.Entries().empty());
 }
 

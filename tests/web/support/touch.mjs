@@ -25,6 +25,12 @@ export class Touch {
   // A finger put down at `from`, moved to `to` in `steps` moves, one per animation frame or so,
   // and lifted there.
   async drag(from, to, steps = 8, page = null) {
+    await this.carry(from, to, steps, page);
+    await this.send("touchEnd", []);
+  }
+
+  // The same finger down and moved to `to`, but still held there.
+  async carry(from, to, steps = 8, page = null) {
     await this.send("touchStart", [from]);
     for (let step = 1; step <= steps; step += 1) {
       const t = step / steps;
@@ -33,6 +39,10 @@ export class Touch {
         await page.waitForTimeout(16);
       }
     }
-    await this.send("touchEnd", []);
+  }
+
+  // The platform takes the held touch away (an incoming call, a system gesture).
+  cancel() {
+    return this.send("touchCancel", []);
   }
 }

@@ -115,18 +115,40 @@ TEST_F(LevelControllerContentTest, TheSceneMountsTheLevelItIsGivenAndPlaysADragO
     EXPECT_EQ(Text(block.GetPosition()), "(1, 0, 0)");
 }
 
-TEST_F(LevelControllerContentTest, ATileDroppedOffTheBoardReturnsToWhereItWasTouched)
+// The tile does not jump back: it travels from where it was let go to its hand spot (0.2 s),
+// then shakes there, and the other tile can be played meanwhile.
+TEST_F(LevelControllerContentTest, ATileDroppedOffTheBoardTravelsBackToItsHandSpotWhileOthersPlay)
 {
     RunThrough(1);
     LoadLevel();
     TileController& blue = HandTile(0);
+    TileController& red = HandTile(1);
 
     Play(backend, {Press(2, Pixel(-0.75f, -3.0f)), Move(3, Pixel(-3.0f, 3.0f)), Release(4)});
-    RunThrough(5);
-
+    RunThrough(4);
     EXPECT_EQ(events, (std::vector<std::string>{"1 mounted", "3 selected", "4 released"}));
+    EXPECT_EQ(&HandTile(0), &blue) << "back in its spot at once";
+    EXPECT_TRUE(blue.IsTravelling());
+    // The trip starts where the tile was let go, (-3, 0, 3); one frame of it has been played.
+    const glm::vec3 leaving = blue.GetTransform().GetPosition();
+    EXPECT_LT(leaving.x, -2.0f);
+    EXPECT_GT(leaving.z, 1.0f);
+
+    RunThrough(8); // well on its way, not there yet
+    const glm::vec3 onTheWay = blue.GetTransform().GetPosition();
+    EXPECT_GT(onTheWay.x, leaving.x);
+    EXPECT_LT(onTheWay.x, -0.8f);
+
+    Play(backend, {Press(9, Pixel(0.75f, -3.0f)), Move(10, Pixel(1.0f, 0.0f)), Release(11)});
+    RunThrough(12);
+    EXPECT_EQ(events, (std::vector<std::string>{"1 mounted", "3 selected", "4 released", "10 selected", "11 putted"}))
+        << "the other tile is played during the trip";
+    EXPECT_TRUE(blue.IsTravelling());
+    EXPECT_EQ(red.GetBlocks().front()->GetTransform().GetParent(), &level->FindObject("Board")->GetTransform());
+
+    RunThrough(60); // the trip and the shake are over
+    EXPECT_FALSE(blue.IsTravelling());
     EXPECT_EQ(Text(blue.GetTransform().GetPosition()), "(-0.75, 0, -3)");
-    EXPECT_EQ(&HandTile(0), &blue);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ public:
         dragAndDrop.OnDrag.Add(Recorder("drag"));
         dragAndDrop.OnRelease.Add(Recorder("release"));
         dragAndDrop.OnTap.Add(Recorder("tap"));
+        dragAndDrop.OnCancel.Add(Recorder("cancel"));
     }
 
     std::vector<std::string> gestures;

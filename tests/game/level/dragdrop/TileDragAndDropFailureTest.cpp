@@ -145,14 +145,15 @@ protected:
     TileDragAndDrop* dragAndDrop = nullptr;
 };
 
-// A press and its release in one frame reach the touch system as a begin only: the tile stays
-// picked, and a later touch that hits no tile carries it on.
+// A touch whose release the touch system never heard (it was switched off meanwhile) leaves the
+// tile picked, and a later touch that hits no tile carries it on.
 TEST_F(TileDragAndDropUnreleasedTouchTest, ATileLeftPickedIsDraggedByATouchThatMissesEveryTile)
 {
-    backend.PressAt(1, Centre);
-    backend.ReleaseAt(1);
-    Play(backend, {Press(3, Pixel(-1, 2)), Move(4, Pixel(-1, 1)), Release(5)});
+    Play(backend, {Press(1, Centre), Release(2), Press(3, Pixel(-1, 2)), Move(4, Pixel(-1, 1)), Release(5)});
+    RunThrough(1);
+    touch->SetEnabled(false);
     RunThrough(2);
+    touch->SetEnabled(true);
     EXPECT_TRUE(log.gestures.empty());
     ASSERT_FALSE(dragAndDrop->GetSelected().IsNone());
 

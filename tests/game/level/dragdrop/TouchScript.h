@@ -10,7 +10,7 @@ namespace Tarnwick::Game::Testing {
 
 // One scripted pointer step, in pixels, for tables of touches.
 struct TouchStep {
-    enum class Action { Press, Move, Release };
+    enum class Action { Press, Move, Release, Cancel };
 
     int frame;
     Action action;
@@ -32,6 +32,12 @@ inline TouchStep Move(int frame, glm::vec2 pixel)
 inline TouchStep Release(int frame)
 {
     return {frame, TouchStep::Action::Release, glm::vec2(0.0f)};
+}
+
+// The platform takes the touch away (see Engine::PointerTransition).
+inline TouchStep Cancel(int frame)
+{
+    return {frame, TouchStep::Action::Cancel, glm::vec2(0.0f)};
 }
 
 // A press at `start` in `frame`, then `ticks` moves of `perTick` pixels in the frames after it.
@@ -62,6 +68,9 @@ inline void Play(Engine::HeadlessBackend& backend, const TouchScript& script)
             break;
         case TouchStep::Action::Release:
             backend.ReleaseAt(step.frame);
+            break;
+        case TouchStep::Action::Cancel:
+            backend.CancelAt(step.frame);
             break;
         }
     }

@@ -110,13 +110,36 @@ TEST_F(SdlBackendTest, ATouchAndAMousePressReachThePrimaryPointer)
     EXPECT_TRUE(r.released);
     EXPECT_EQ(r.position, glm::vec2(160.5f, 69.5f));
 
-    // A click inside one frame arrives as a tap.
+    // A click inside one frame arrives as a tap over two frames: the press, then the release.
     MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5);
     MouseButton(SDL_MOUSEBUTTONUP, 5, 5);
     r = Frame();
     EXPECT_TRUE(r.pressed);
+    EXPECT_FALSE(r.released);
+    EXPECT_TRUE(r.held);
+    r = Frame();
+    EXPECT_FALSE(r.pressed);
     EXPECT_TRUE(r.released);
     EXPECT_FALSE(r.held);
+}
+
+TEST_F(SdlBackendTest, LosingTheFocusOrMinimisingCancelsTheTouch)
+{
+    for (const Uint8 windowEvent : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+        EXPECT_TRUE(Frame().held);
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        Push(event);
+        const Reading r = Frame();
+        EXPECT_FALSE(r.held) << int(windowEvent);
+        EXPECT_FALSE(r.released) << "a cancel is no release: " << int(windowEvent);
+        EXPECT_TRUE(Pointer::Primary().WasCancelledThisFrame()) << int(windowEvent);
+        // The finger's own late lift ends nothing more.
+        Finger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+        EXPECT_FALSE(Frame().released) << int(windowEvent);
+    }
 }
 
 TEST_F(SdlBackendTest, MadeUpMouseEventsAndOtherButtonsAreIgnored)
@@ -172,8 +195,8 @@ TEST(SdlPointerInputTest, HighDensityDisplaysReportPixelsNotPoints)
         EXPECT_TRUE(input.Handle(event));
         const PointerSample sample = input.TakeSample();
         EXPECT_EQ(sample.position, c.expected) << c.drawable.x;
-        EXPECT_EQ(sample.presses, 1);
-        EXPECT_EQ(input.TakeSample().presses, 0) << "counts start again after each sample";
+        EXPECT_EQ(sample.Presses(), 1);
+        EXPECT_EQ(input.TakeSample().Presses(), 0) << "counts start again after each sample";
     }
 }
 
