@@ -29,6 +29,7 @@ const char* const Usage =
     "       tarnwick-cli level solve-check [--content DIR]\n"
     "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
     "                               [--level N | --data-dir DIR]\n"
+    "       tarnwick-cli level solve [PATH] [--level N] [--content DIR] [--max-states N]\n"
     "  show: prints the level the source at PATH (in the content folder) gives, as JSON: the board\n"
     "  (top row first), the goals, the hand as the level starts (\"hand\", by spot, 0 = leftmost)\n"
     "  and the tiles still to deal in dealing order (\"queue\"). Each tile's \"turns\" give, for\n"
@@ -40,7 +41,12 @@ const char* const Usage =
     "  COLUMN,ROW the board cell the tile's anchor lands on (column 0 is a board text row's first\n"
     "  entry, row 0 its bottom row). PATH is a level source in the content folder (default: the\n"
     "  loader's level for the number); the number is --level N, else the one stored in\n"
-    "  DIR/progress.json (read only: nothing in DIR is changed), else 1.\n";
+    "  DIR/progress.json (read only: nothing in DIR is changed), else 1.\n"
+    "  solve: searches every line of play of the level and prints one JSON object: whether it\n"
+    "  can be won, a winning line in the --moves syntax, the first placements that still win,\n"
+    "  the difficulty, the states searched and the time.\n"
+    "  solve-check: replays every hand-made level's known solution and proves every level up to\n"
+    "  200 winnable with the solver, replaying each line it finds.\n";
 
 struct ShowArguments {
     std::string path;
