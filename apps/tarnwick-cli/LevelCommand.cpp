@@ -26,7 +26,7 @@ namespace {
 
 const char* const Usage =
     "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
-    "       tarnwick-cli level solve-check [--content DIR]\n"
+    "       tarnwick-cli level solve-check [--content DIR] [--through N]\n"
     "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
     "                               [--level N | --data-dir DIR]\n"
     "       tarnwick-cli level solve [PATH] [--level N] [--content DIR] [--max-states N]\n"
@@ -46,7 +46,7 @@ const char* const Usage =
     "  can be won, a winning line in the --moves syntax, the first placements that still win,\n"
     "  the difficulty, the states searched and the time.\n"
     "  solve-check: replays every hand-made level's known solution and proves every level up to\n"
-    "  200 winnable with the solver, replaying each line it finds.\n";
+    "  N (default 200) winnable with the solver, replaying each line it finds.\n";
 
 struct ShowArguments {
     std::string path;
@@ -122,9 +122,18 @@ int RunShow(const std::vector<std::string>& arguments)
 int RunSolveCheck(const std::vector<std::string>& arguments)
 {
     std::filesystem::path content = "content";
+    int through = Game::LevelSolveCheck::DefaultLastLevel;
     for (std::size_t index = 1; index < arguments.size(); ++index) {
         if (arguments[index] == "--content" && index + 1 < arguments.size()) {
             content = arguments[++index];
+        } else if (arguments[index] == "--through" && index + 1 < arguments.size()) {
+            const std::optional<int> level = ParseLevel(arguments[++index]);
+            if (!level || *level > 100000) {
+                std::fprintf(stderr, "level solve-check: --through needs a level number from 1 to 100000, not \"%s\"\n%s",
+                             arguments[index].c_str(), Usage);
+                return 2;
+            }
+            through = *level;
         } else {
             std::fprintf(stderr, "level solve-check: unexpected argument \"%s\"\n%s", arguments[index].c_str(), Usage);
             return 2;
@@ -137,7 +146,7 @@ int RunSolveCheck(const std::vector<std::string>& arguments)
     }
     std::vector<Game::LevelSolveResult> results;
     try {
-        results = Game::LevelSolveCheck(content).Run();
+        results = Game::LevelSolveCheck(content, through).Run();
     } catch (const Engine::ContentError& fault) {
         std::fprintf(stderr, "level solve-check: %s\n", fault.what());
         return 1;

@@ -74,8 +74,14 @@ Catalogue ReadCatalogueIn(const std::filesystem::path& root, int lastLevel)
     Engine::Application app(backend, root);
     Catalogue catalogue;
     const auto loader = app.Assets().Load<LevelLoaderServiceSO>(LevelSolveCheck::LoaderPath);
-    const int listed = static_cast<int>(loader->GetLevels().size());
-    for (int number = 1; number <= std::max(listed, lastLevel); ++number) {
+    const std::vector<Engine::Ref<LevelPrototypeSO>>& listedLevels = loader->GetLevels();
+    const int listed = static_cast<int>(listedLevels.size());
+    // Past the list's end the last source serves every level: checked up to `lastLevel` when it
+    // builds each level from its number, once when it is a hand-made level.
+    const bool lastBuildsFromNumber =
+        listed > 0 && dynamic_cast<const HandMadeLevelPrototypeSO*>(listedLevels.back().Get()) == nullptr;
+    const int through = lastBuildsFromNumber ? std::max(listed, lastLevel) : listed;
+    for (int number = 1; number <= through; ++number) {
         if (const LevelPrototypeSO* level = loader->Load(number).Get()) {
             const bool handMade = dynamic_cast<const HandMadeLevelPrototypeSO*>(level) != nullptr;
             catalogue.levels.push_back(CataloguedLevel{number, level->GetAssetPath(), handMade});
@@ -123,8 +129,9 @@ LevelSolveResult Replay(const std::filesystem::path& root, int level, const std:
 
 std::string ProofText(const LevelSolution& solution, int moves)
 {
-    return "proven winnable in " + std::to_string(solution.fewestPlacements) + " placements (difficulty " +
-           Describe(LevelSolveReport::Difficulty(solution, moves)) + ", " +
+    const std::string difficulty =
+        solution.countsComplete ? "difficulty " + Describe(LevelSolveReport::Difficulty(solution, moves)) + ", " : "";
+    return "proven winnable in " + std::to_string(solution.fewestPlacements) + " placements (" + difficulty +
            std::to_string(solution.winningFirstPlacements) + " of " + std::to_string(solution.firstPlacements) +
            " first placements win, " + std::to_string(solution.states) + " states, " +
            Describe(solution.milliseconds) + " ms)";
@@ -139,7 +146,10 @@ LevelSolveResult Prove(const std::filesystem::path& root, const CataloguedLevel&
     result.source = level.source;
     try {
         const SolverLevel model = LevelSolveReport::Model(root, level.source, level.number);
-        const LevelSolution solution = LevelSolver(model).Solve();
+        // A hand-made level is searched in full for its difficulty; an endless one only proven.
+        LevelSolver::Options options;
+        options.exhaustive = level.handMade;
+        const LevelSolution solution = LevelSolver(model, options).Solve();
         if (solution.budgetExceeded || !solution.winnable) {
             result.solved = false;
             result.failure = solution.budgetExceeded ? "the solver ran out of its state budget"

@@ -58,11 +58,11 @@ TEST_F(FairBoardPlayTest, ATileWhoseEmptyCornerLiesOverNoSpotStillCountsAsFittin
     EXPECT_FALSE(second[0].removed.empty()) << "the T4 joins the two top-to-bottom terminals";
 }
 
-// Level 25: two gems come down on one cell; both stay there until a match takes them, and each
+// The procedural level with gems (Procedural05, played as level 25): two gems come down on one cell; both stay there until a match takes them, and each
 // counts toward the gem goal, so the line of play wins the level.
 TEST_F(FairBoardPlayTest, TwoCollectablesOfOneKindOnOneCellBothCount)
 {
-    LevelPlay play(TARNWICK_CONTENT_DIR, 25);
+    LevelPlay play(TARNWICK_CONTENT_DIR, 25, "levels/Procedural05.json");
     ASSERT_EQ(play.Start(), "");
     const std::vector<PlacementReport> reports =
         Play(play, "1:0:2,0;2:1:3,0;0:0:1,2;1:0:2,2;2:0:3,2;0:0:2,0;0:0:4,2");

@@ -91,9 +91,9 @@ TEST_F(LevelPlayTest, EachPlacementReportsTheBoardTheMatchTheMovesTheGoalsAndThe
 
 TEST_F(LevelPlayTest, EachPlacementReportsTheHandBySpotAndTheQueueInTheOrderLevelShowGives)
 {
-    // Level 25 deals three tiles and queues eleven; the third queued tile carries a gem.
+    // Procedural05 (as level 25) deals three tiles and queues eleven; the third queued tile carries a gem.
     const nlohmann::ordered_json shown = LevelSourceReport::Show(TARNWICK_CONTENT_DIR, "levels/Procedural05.json", 25);
-    LevelPlay play(TARNWICK_CONTENT_DIR, 25);
+    LevelPlay play(TARNWICK_CONTENT_DIR, 25, "levels/Procedural05.json");
     ASSERT_EQ(play.Start(), "");
     const PlacementReport report = play.Place({1, 0, 2, 0});
     ASSERT_TRUE(report.placed) << report.fault;

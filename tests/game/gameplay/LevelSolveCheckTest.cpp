@@ -57,17 +57,51 @@ protected:
 
 const char* const Tiny = R"({"$ref": "levels/Tiny.json"})";
 
+// The known solution wins, then the solver proves the level and its own line wins in the scene.
+const char* const SolvedAndProven = "level 1: solved in 1 move; proven winnable in 1 placements (difficulty ";
+
+bool StartsWith(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
 TEST_F(LevelSolveCheckTest, AKnownSolutionIsPlayedInTheRealSceneToTheWin)
 {
     WriteSolution("Tiny", Tiny, R"({"handSpot": 0, "taps": 0, "column": 1, "row": 0})");
-    EXPECT_EQ(Check(), std::vector<std::string>{"level 1: solved in 1 move"});
+    const std::vector<std::string> lines = Check();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(StartsWith(lines[0], SolvedAndProven)) << lines[0];
 }
 
 TEST_F(LevelSolveCheckTest, ATurnedTileIsTurnedByTapsBeforeItIsPlaced)
 {
     // Two quarter turns lay the pair the other way round: its anchor then stands on the right.
     WriteSolution("Tiny", Tiny, R"({"handSpot": 0, "taps": 2, "column": 2, "row": 0})");
-    EXPECT_EQ(Check(), std::vector<std::string>{"level 1: solved in 1 move"});
+    const std::vector<std::string> lines = Check();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(StartsWith(lines[0], SolvedAndProven)) << lines[0];
+}
+
+TEST_F(LevelSolveCheckTest, ALevelBuiltFromItsNumberThatCannotBeWonFails)
+{
+    // A procedural level after the hand-made one: one move, but its match needs two singles.
+    WriteSolution("Tiny", Tiny, R"({"handSpot": 0, "taps": 0, "column": 1, "row": 0})");
+    folder.Write("levels/Stuck.json", R"({"$type": "ProceduralLevelPrototypeSO", "_handSpots": 1, "moves": 1,
+        "_goals": [{"GoalPrototype": {"$ref": "goals/MatchGoal.json"}, "target": 1}],
+        "_boardPrototype": {"$ref": "levels/boards/Tiny.json"},
+        "_colorsAvailable": [{"color": {"$ref": "colors/Blue.json"}, "probability": 1.0}],
+        "_tilesAvailable": [{"probability": 1.0, "tilePrefab": {"$ref": "tiles/Single.json"}}],
+        "_randomSeed": "stuck"})");
+    folder.Write("levels/LevelLoader.json", R"({"$type": "LevelLoaderServiceSO",
+        "_levels": [{"$ref": "levels/Tiny.json"}, {"$ref": "levels/Stuck.json"}]})");
+    std::vector<std::string> lines;
+    for (const LevelSolveResult& result : LevelSolveCheck(folder.Path(), 3).Run()) {
+        lines.push_back(result.Text());
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(StartsWith(lines[0], SolvedAndProven)) << lines[0];
+    EXPECT_EQ(lines[1], "level 2 (levels/Stuck.json): the solver finds no winning line");
+    EXPECT_EQ(lines[2], "level 3 (levels/Stuck.json): the solver finds no winning line");
 }
 
 struct BrokenCase {
