@@ -52,22 +52,23 @@ public:
 
     DepthBoundedSax(Json& root, std::size_t maxDepth) : _dom(root, true), _maxDepth(maxDepth) {}
 
-    bool null() { return Value(), _dom.null(); }
-    bool boolean(bool value) { return Value(), _dom.boolean(value); }
-    bool number_integer(number_integer_t value) { return Value(), _dom.number_integer(value); }
-    bool number_unsigned(number_unsigned_t value) { return Value(), _dom.number_unsigned(value); }
-    bool number_float(number_float_t value, const string_t& text) { return Value(), _dom.number_float(value, text); }
-    bool string(string_t& value) { return Value(), _dom.string(value); }
-    bool binary(binary_t& value) { return Value(), _dom.binary(value); }
+    bool null() { return Scalar(), _dom.null(); }
+    bool boolean(bool value) { return Scalar(), _dom.boolean(value); }
+    bool number_integer(number_integer_t value) { return Scalar(), _dom.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return Scalar(), _dom.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) { return Scalar(), _dom.number_float(value, text); }
+    bool string(string_t& value) { return Scalar(), _dom.string(value); }
+    bool binary(binary_t& value) { return Scalar(), _dom.binary(value); }
     bool start_object(std::size_t size) { return Open(false), _dom.start_object(size); }
     bool key(string_t& name)
     {
         _frames.back().key = name;
+        _frames.back().busy = true;
         return _dom.key(name);
     }
-    bool end_object() { return _frames.pop_back(), _dom.end_object(); }
+    bool end_object() { return Close(), _dom.end_object(); }
     bool start_array(std::size_t size) { return Open(true), _dom.start_array(size); }
-    bool end_array() { return _frames.pop_back(), _dom.end_array(); }
+    bool end_array() { return Close(), _dom.end_array(); }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string&, const Exception& fault)
     {
@@ -79,36 +80,67 @@ public:
     }
 
 private:
+    // One open array or object: how many elements began (arrays), the last key (objects), and
+    // whether an element or member value is being read now.
     struct Frame {
         bool array = false;
         std::size_t count = 0;
         string_t key;
+        bool busy = false;
     };
 
     // A value begins: in an array it is the next element.
-    void Value()
+    void Begin()
     {
         if (!_frames.empty() && _frames.back().array) {
             ++_frames.back().count;
         }
+        if (!_frames.empty()) {
+            _frames.back().busy = true;
+        }
+    }
+
+    // The value just read is complete.
+    void End()
+    {
+        if (!_frames.empty()) {
+            _frames.back().busy = false;
+        }
+    }
+
+    void Scalar()
+    {
+        Begin();
+        End();
     }
 
     void Open(bool array)
     {
-        Value();
+        Begin();
         if (_frames.size() >= _maxDepth) {
             throw JsonTextError(JsonTextError::Kind::TooDeep,
                                 "the JSON nests deeper than " + std::to_string(_maxDepth) + " levels", Path(), 0);
         }
-        _frames.push_back(Frame{array, 0, string_t()});
+        _frames.push_back(Frame{array, 0, string_t(), false});
     }
 
+    void Close()
+    {
+        _frames.pop_back();
+        End();
+    }
+
+    // Where the reading is: the elements and members being read, and after a complete element
+    // of an array the index of the next one.
     std::string Path() const
     {
         std::string path;
         for (const Frame& frame : _frames) {
-            path += "/";
-            path += frame.array ? std::to_string(frame.count == 0 ? 0 : frame.count - 1) : PointerToken(frame.key);
+            if (frame.array) {
+                path += "/" + std::to_string(frame.busy ? frame.count - 1 : frame.count);
+            } else if (frame.busy) {
+                path += "/" + PointerToken(frame.key);
+            }
         }
         return path;
     }
