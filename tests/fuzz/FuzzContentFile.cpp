@@ -1,6 +1,8 @@
 // One content file loaded through the asset database, with every type of the game registered and
 // the game's own content beside it (so that references into it resolve): any file either loads
-// and unloads, or fails with a ContentError naming the file and the JSON path.
+// and unloads, or fails with a ContentError naming the file and the JSON path. The game's files
+// stay loaded between inputs, which makes a run many times faster; a finding is confirmed by
+// running its input alone.
 
 #include "FuzzInput.h"
 
@@ -44,12 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     static_cast<void>(ready);
-    const std::filesystem::path& root = ContentRoot();
+    // One database for the whole run: the game's files an input refers to are read once and
+    // stay loaded, and only the input itself is loaded and unloaded each time.
+    static Engine::AssetDatabase database(ContentRoot());
     Fuzz::FuzzInput::WriteFile(InputPath, data, size);
     try {
-        Engine::AssetDatabase database(root);
         database.LoadFile(InputPath);
-        database.UnloadAll();
+        database.Unload(InputPath);
     } catch (const Engine::ContentError& error) {
         if (error.File().empty()) {
             Fuzz::FuzzInput::Finding(std::string("a content error without a file: ") + error.what());
