@@ -5,7 +5,13 @@ export NODE_PATH := /usr/share/nodejs
 PORT ?= 8000
 HOST ?= 127.0.0.1
 
-.PHONY: all deps dev release web web-tests test test-dev test-web bake-check solve-check bench play play-web clean
+# How long `make fuzz` runs each fuzz target, in seconds, and how many run at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+# How long `make test` runs each one: long enough to replay its corpus and catch a known crash.
+FUZZ_SMOKE_SECONDS ?= 5
+
+.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check bench play play-web clean
 
 all: dev
 
@@ -44,9 +50,24 @@ solve-check: dev
 test-web: web-tests
 	ctest --preset web -j $(JOBS)
 
-# Every test: native with sanitizers, the content checks, then the same tests compiled to
-# WebAssembly and the browser tests.
-test: test-dev bake-check solve-check test-web
+# The libFuzzer targets (clang, sanitizers): only the libraries and the targets are built.
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS over its corpus (tests/fuzz/corpus), with its executions and
+# findings; fails on any finding.
+fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz $(FUZZ_SECONDS)
+
+# A few seconds of each fuzz target: every input of the corpus, the crashes once found among them,
+# is replayed.
+test-fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz $(FUZZ_SMOKE_SECONDS)
+
+# Every test: native with sanitizers, the content checks, the fuzz targets' corpora, then the
+# same tests compiled to WebAssembly and the browser tests.
+test: test-dev bake-check solve-check test-fuzz test-web
 
 bench: release
 	build/release/bench/tarnwick_bench

@@ -1,6 +1,7 @@
 #include "engine/storage/StoredTextFile.h"
 
 #include "engine/storage/AtomicFileWriter.h"
+#include "engine/util/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,32 +16,19 @@ namespace Tarnwick::Engine {
 
 namespace {
 
+// Only a regular file is read, so a FIFO or a device in the store's place cannot block the start.
 IStoredText::ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return IStoredText::ReadResult::Missing;
-        }
-        error = std::string("opening failed: ") + std::strerror(errno);
-        return IStoredText::ReadResult::Failed;
+    constexpr std::uintmax_t kMaxStoreBytes = std::uintmax_t{4} << 20;
+    switch (RegularFile::TryRead(path, text, error, kMaxStoreBytes)) {
+    case RegularFile::Outcome::Read:
+        return IStoredText::ReadResult::Read;
+    case RegularFile::Outcome::Missing:
+        return IStoredText::ReadResult::Missing;
+    case RegularFile::Outcome::Refused:
+        break;
     }
-    char buffer[16384];
-    IStoredText::ReadResult result = IStoredText::ReadResult::Read;
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            text.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = std::string("reading failed: ") + std::strerror(errno);
-            result = IStoredText::ReadResult::Failed;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
+    return IStoredText::ReadResult::Failed;
 }
 
 void RemoveLeftoverTemporary(const std::filesystem::path& path)

@@ -316,7 +316,8 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     if (placement.taps < 0) {
         return "a negative number of taps";
     }
-    for (int tap = 0; tap < placement.taps; ++tap) {
+    // Four quarter turns bring a tile back as it was, so only the remainder is tapped.
+    for (int tap = 0; tap < placement.taps % LevelSolutionPlacement::TurnsPerRound; ++tap) {
         Tap(*tile);
     }
     const Engine::Transform* anchor = AnchorBlock(*tile);

@@ -247,7 +247,7 @@ TEST_F(FileKeyValueStoreTest, UnreadableFileIsReportedAndNeverSavedOver)
 
     FileKeyValueStore store(path);
     EXPECT_THAT(store.LastLoadError(), HasSubstr(path.string()));
-    EXPECT_THAT(store.LastLoadError(), HasSubstr("reading failed"));
+    EXPECT_THAT(store.LastLoadError(), HasSubstr("is a directory, not a regular file"));
     store.SetInt("LEVEL", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_THAT(store.LastSaveError(), HasSubstr(path.string()));
