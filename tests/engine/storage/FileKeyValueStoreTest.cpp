@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -147,15 +148,88 @@ TEST_F(FileKeyValueStoreTest, WriteInterruptedBeforeTheRenameLosesNothing)
     EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile) << "opening alone does not rewrite the file";
 }
 
-TEST_F(FileKeyValueStoreTest, FirstWriteInterruptedBeforeTheRenameStartsEmpty)
+constexpr const char* kNewerSave = R"({"version": 1, "values": {"LEVEL": {"int": 9}, "name": {"string": "Ann"}}})";
+
+// A kill between the temporary file's flush and its rename leaves the newest save complete in
+// the temporary file: opening finishes that save when the file is whole and newer than the
+// store's file, and removes it otherwise.
+struct InterruptedSaveCase {
+    const char* name;
+    bool fileExists;         // the store's file holds kGoodFile (LEVEL 3)
+    const char* leftover;    // the temporary file's text
+    int leftoverAge;         // seconds after (+) or before (-) the store's file it was written
+    int level;               // LEVEL after opening; 0: none stored
+    const char* note;        // part of the load note
+};
+
+const InterruptedSaveCase kInterruptedSaveCases[] = {
+    {"WholeAndNewer", true, kNewerSave, 10, 9, "finished the save"},
+    {"WholeAndNoFileYet", false, kNewerSave, 0, 9, "finished the save"},
+    {"WholeButOlder", true, kNewerSave, -10, 3, "is not newer than"},
+    {"WholeButWrittenAtTheSameTime", true, kNewerSave, 0, 3, "is not newer than"},
+    {"CutShort", true, R"({"version": 1, "values": {"LEVEL": {"int": 9}, "na)", 10, 3, "it is incomplete"},
+    {"CutShortAndNoFileYet", false, R"({"version": 1, "values": {"LEV)", 0, 0, "it is incomplete"},
+    {"Empty", true, "", 10, 3, "it is incomplete"},
+    {"NotThisStoresLayout", true, R"({"LEVEL": 9})", 10, 3, "it is incomplete"},
+};
+
+class InterruptedSaveTest : public FileKeyValueStoreTest, public ::testing::WithParamInterface<InterruptedSaveCase> {};
+
+TEST_P(InterruptedSaveTest, IsFinishedWhenWholeAndNewerAndRemovedOtherwise)
 {
+    const InterruptedSaveCase& c = GetParam();
     const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
-    TemporaryFolder::WriteText(temporary, kGoodFile);
+    TemporaryFolder::WriteText(temporary, c.leftover);
+    if (c.fileExists) {
+        TemporaryFolder::WriteText(path, kGoodFile);
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(path);
+        std::filesystem::last_write_time(temporary, written + std::chrono::seconds(c.leftoverAge));
+    }
+    const bool finished = std::string(c.note) == "finished the save";
 
     FileKeyValueStore store(path);
     EXPECT_EQ(store.LastLoadError(), "");
-    EXPECT_FALSE(store.HasKey("LEVEL")) << "an unfinished save never counts";
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_THAT(store.LastLoadNote(), HasSubstr(temporary.string()));
+    EXPECT_THAT(store.LastLoadNote(), HasSubstr(c.note));
+    EXPECT_EQ(store.GetInt("LEVEL", 0), c.level);
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << "finished or removed, never left behind";
+    if (finished) {
+        EXPECT_EQ(TemporaryFolder::ReadText(path), c.leftover) << "the save is finished by its rename";
+    } else if (c.fileExists) {
+        EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(FileKeyValueStore(path).LastLoadNote(), "") << "nothing is left for the next start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptedSaveTest, ::testing::ValuesIn(kInterruptedSaveCases),
+    [](const ::testing::TestParamInfo<InterruptedSaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileKeyValueStoreTest, OpeningWithNothingLeftBehindNotesNothing)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    FileKeyValueStore store(path);
+    ExpectGoodFileLoaded(store);
+    EXPECT_EQ(store.LastLoadNote(), "");
+}
+
+// A folder whose path runs through a regular file can never be created, even by the root user
+// (whom file permissions do not stop): the save fails naming the file and why, the changes stay,
+// and opening is no error, since no file can be there to lose.
+TEST_F(FileKeyValueStoreTest, SaveUnderARegularFileFailsNamingTheFolder)
+{
+    TemporaryFolder::WriteText(folder / "blocker", "not a folder");
+    const std::filesystem::path unreachable = folder / "blocker" / "data" / "progress.json";
+
+    FileKeyValueStore store(unreachable);
+    EXPECT_EQ(store.LastLoadError(), "");
+    store.SetInt("LEVEL", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.LastSaveError(), HasSubstr((folder / "blocker" / "data").string()));
+    EXPECT_THAT(store.LastSaveError(), HasSubstr("Not a directory"));
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(store.GetInt("LEVEL", 0), 2) << "the game goes on with the value";
 }
 
 struct DamagedCase {
