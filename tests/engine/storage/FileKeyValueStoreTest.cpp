@@ -6,11 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace Tarnwick::Engine {
 namespace {
@@ -173,17 +176,34 @@ const InterruptedSaveCase kInterruptedSaveCases[] = {
     {"NotThisStoresLayout", true, R"({"LEVEL": 9})", 10, 3, "it is incomplete"},
 };
 
-class InterruptedSaveTest : public FileKeyValueStoreTest, public ::testing::WithParamInterface<InterruptedSaveCase> {};
+class InterruptedSaveTest : public FileKeyValueStoreTest, public ::testing::WithParamInterface<InterruptedSaveCase> {
+protected:
+    // Sets the file's access and modification times to `seconds` after the epoch.
+    static void SetModified(const std::filesystem::path& file, std::time_t seconds)
+    {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+    }
+};
 
 TEST_P(InterruptedSaveTest, IsFinishedWhenWholeAndNewerAndRemovedOtherwise)
 {
     const InterruptedSaveCase& c = GetParam();
+#ifdef __EMSCRIPTEN__
+    // Under node, emscripten's stat does not read back the file times the test sets with
+    // utimensat (measured: every age compares as "not newer"), so the ages cannot be arranged;
+    // the browser build keeps its store in local storage, which leaves no such file.
+    if (c.fileExists) {
+        GTEST_SKIP() << "file times cannot be set under node";
+    }
+#endif
     const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
     TemporaryFolder::WriteText(temporary, c.leftover);
     if (c.fileExists) {
         TemporaryFolder::WriteText(path, kGoodFile);
-        const std::filesystem::file_time_type written = std::filesystem::last_write_time(path);
-        std::filesystem::last_write_time(temporary, written + std::chrono::seconds(c.leftoverAge));
+        constexpr std::time_t written = 1700000000;
+        SetModified(path, written);
+        SetModified(temporary, written + c.leftoverAge);
     }
     const bool finished = std::string(c.note) == "finished the save";
 
