@@ -1,7 +1,8 @@
 // The page's service worker (served as sw.js): keeps every file of one build in a cache of its own,
 // so the game starts and plays offline after the first visit. The build writes the version (a
-// hash of the files) and the file list in; a new build is a new worker, which fills its cache,
-// takes over at once and deletes the caches of earlier builds.
+// hash of the files) and the file list in; a new build is a new worker (the page registers it
+// under the build's version), which fills its cache, takes over at once and deletes the caches of
+// earlier builds.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
 const CACHE = `tarnwick-${VERSION}`;
@@ -23,16 +24,19 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-// The build's files come from the cache (the page's options, ?scene=..., do not matter);
-// anything else goes to the network.
+// The page itself comes from the network when there is one, so that a newer build's page can
+// register its worker, and from the cache otherwise; the build's other files come from the cache
+// (the page's options, ?scene=..., do not matter); anything else goes to the network.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
     return;
   }
-  event.respondWith(
-    caches.open(CACHE)
-      .then((cache) => cache.match(request, { ignoreSearch: true }))
-      .then((cached) => cached ?? fetch(request)),
-  );
+  const cached = () => caches.open(CACHE).then((cache) => cache.match(request, { ignoreSearch: true }));
+  if (request.mode === "navigate") {
+    event.respondWith(fetch(request).then((response) => (response.ok ? response : cached().then((page) => page ?? response)))
+      .catch(() => cached().then((page) => page ?? Response.error())));
+    return;
+  }
+  event.respondWith(cached().then((file) => file ?? fetch(request)));
 });

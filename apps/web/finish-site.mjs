@@ -1,6 +1,7 @@
 // Completes the web site after emscripten has written tarnwick.js, .wasm and .data into it: copies
 // the page, its manifest and icons beside them, writes the service worker with this build's
-// version and file list, and precompresses every file that compresses (FILE.gz and FILE.br beside
+// version (a hash of the page as written in apps/web and of the bundle) and file list, stamps the
+// page with that version, and precompresses every file that compresses (FILE.gz and FILE.br beside
 // FILE, which apps/web/serve.mjs sends to browsers that accept them). Run by the build:
 //     node apps/web/finish-site.mjs SITE_FOLDER
 import { createHash } from "node:crypto";
@@ -31,13 +32,17 @@ function versionOf(site, files) {
   return hash.digest("hex").slice(0, 16);
 }
 
+// Writes the worker and stamps the page with the version it registers the worker under.
 function writeWorker(site, files) {
+  const version = versionOf(site, files);
   // "./" is the page's own address: the browser asks for the folder, not for index.html.
   const cached = ["./", ...files];
   const source = readFileSync(path.join(here, "ServiceWorker.js"), "utf8")
-    .replace("@VERSION@", versionOf(site, files))
+    .replace("@VERSION@", version)
     .replace("@FILES@", JSON.stringify(cached));
   writeFileSync(path.join(site, WORKER), source);
+  const page = path.join(site, "index.html");
+  writeFileSync(page, readFileSync(page, "utf8").replace("@BUILD@", version));
 }
 
 function filesUnder(folder, prefix = "") {

@@ -151,12 +151,16 @@ describe("a new build's service worker", () => {
     const [first] = await waitForWorker(page);
     assert.match(first, /^tarnwick-[0-9a-f]{16}$/);
 
-    // The next build: another version in the worker (served uncompressed, its packed forms gone).
-    const worker = path.join(folder, "sw.js");
+    // The next build: another version in the worker and the page (served uncompressed, their
+    // packed forms gone).
     const version = first.slice("tarnwick-".length);
-    writeFileSync(worker, readFileSync(worker, "utf8").replace(version, "0123456789abcdef"));
-    rmSync(`${worker}.gz`, { force: true });
-    rmSync(`${worker}.br`, { force: true });
+    for (const file of ["sw.js", "index.html"].map((name) => path.join(folder, name))) {
+      const text = readFileSync(file, "utf8");
+      assert.ok(text.includes(version), `${file} names the build's version`);
+      writeFileSync(file, text.replaceAll(version, "0123456789abcdef"));
+      rmSync(`${file}.gz`, { force: true });
+      rmSync(`${file}.br`, { force: true });
+    }
 
     await page.reload();
     await waitForGame(page);
