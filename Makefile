@@ -26,7 +26,8 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# The game for browsers only: build/web/site/ (index.html, tarnwick.js, tarnwick.wasm, tarnwick.data).
+# The game for browsers only, built for players: build/web/site/ (the page, tarnwick.js, .wasm and
+# .data, the manifest, icons and service worker, each precompressed).
 web: deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target tarnwick-web
@@ -69,8 +70,10 @@ test-fuzz: fuzz-build
 # same tests compiled to WebAssembly and the browser tests.
 test: test-dev bake-check solve-check test-fuzz test-web
 
-bench: release
+# The benchmarks, then the size of every file the web build serves (raw, gzip, brotli).
+bench: release web
 	build/release/bench/tarnwick_bench
+	node scripts/web-sizes.mjs build/web/site
 
 # Opens the game in a window. Without a display the game says so in one line and exits non-zero.
 play: release
