@@ -95,8 +95,7 @@ std::ptrdiff_t MemberOffset(M T::*member)
     return offset;
 }
 
-// Calls a registered method: the member function pointer stored in the MethodInfo, or a
-// function object without state (a lambda without captures) made anew for the call.
+// Calls a registered member function: the pointer stored in the MethodInfo.
 template <class T, class F>
 Value InvokeMember(const MethodInfo& method, void* instance, const Value& argument)
 {
@@ -113,6 +112,8 @@ Value InvokeMember(const MethodInfo& method, void* instance, const Value& argume
     }
 }
 
+// Calls a registered function object without state (a lambda without captures), made anew for
+// the call from its type.
 template <class T, class R, class A, class F>
 Value InvokeStateless(const MethodInfo& method, void* instance, const Value& argument)
 {
