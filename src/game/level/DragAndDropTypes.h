@@ -2,7 +2,8 @@
 
 namespace Tarnwick::Game {
 
-// Registers the drag-and-drop content types with the engine's type registry: TileDragAndDrop. It
+// Registers the drag-and-drop content types with the engine's type registry: TileDragAndDrop and
+// CarriedTileOnTop. They
 // builds on the tile and touch input types (RegisterGameTypes registers all of them). Safe to
 // call more than once.
 void RegisterDragAndDropTypes();
