@@ -11,7 +11,7 @@ namespace {
 // A button in the middle of the screen (440..640 x 910..1010) and a panel over the whole screen,
 // drawn after it (a later sibling), so that the panel covers the button.
 class UiRaycasterTest : public UiFixture {
-protected:
+public: // the table's arrangements reach the elements through the fixture
     UiRaycasterTest()
     {
         buttonRect = &AddElement("Button");
