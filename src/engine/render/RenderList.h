@@ -29,7 +29,8 @@ class SceneObject;
 class RenderList {
 public:
     void Build(const SceneManager& scenes, const glm::vec3& viewPosition, RenderLayer layer = RenderLayer::Scene);
-    // How many renderers the last build left out because they are drawn in the other layer.
+    // How many mesh renderers and particle bursts the last build left out because they are drawn
+    // in the other layer.
     std::size_t OtherLayerCount() const { return _otherLayer; }
 
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }

@@ -1,6 +1,7 @@
 #include "game/level/CarriedTileOnTop.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderLayer.h"
 #include "engine/render/RenderList.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,8 @@ TEST(CarriedTileOnTopTest, ATileCarriedOverTheTopBarIsDrawnAfterIt)
     std::vector<Engine::MeshRenderer*> renderers;
     tile.GetSceneObject().GetComponentsInChildren(renderers);
     ASSERT_FALSE(renderers.empty());
+    std::vector<Engine::ParticleBurst*> bursts; // a block's burst goes with it
+    tile.GetSceneObject().GetComponentsInChildren(bursts);
 
     // The tile sits off the finger (the drag offset): aim the finger so that the tile itself is
     // over the middle of the top bar.
@@ -69,7 +72,8 @@ TEST(CarriedTileOnTopTest, ATileCarriedOverTheTopBarIsDrawnAfterIt)
     scene.Build(app.Scenes(), view, Engine::RenderLayer::Scene);
     above.Build(app.Scenes(), view, Engine::RenderLayer::AboveUi);
     ui.Build(app.Scenes());
-    EXPECT_EQ(scene.OtherLayerCount(), renderers.size()) << "the scene's layer leaves out the tile's renderers";
+    EXPECT_EQ(scene.OtherLayerCount(), renderers.size() + bursts.size())
+        << "the scene's layer leaves out the tile's renderers";
     EXPECT_FALSE(above.Batches().empty()) << "and the layer above the UI draws them";
     const glm::vec4 barColor = bar->GetComponent<Engine::Image>()->GetColor();
     EXPECT_TRUE(DrawsQuadAt(ui, topBar.GetScreenRect().min, barColor)) << "the UI draws the top bar";
