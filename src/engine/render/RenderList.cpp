@@ -2,6 +2,7 @@
 
 #include "engine/log/DebugLog.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawAboveUi.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,8 +37,9 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b)
 }
 } // namespace
 
-void RenderList::Build(const SceneManager& scenes, const glm::vec3& viewPosition)
+void RenderList::Build(const SceneManager& scenes, const glm::vec3& viewPosition, RenderLayer layer)
 {
+    _otherLayer = 0;
     _items.clear();
     _vertices.clear();
     _indices.clear();
@@ -49,7 +51,7 @@ void RenderList::Build(const SceneManager& scenes, const glm::vec3& viewPosition
         }
         for (const auto& object : scene->Objects()) {
             if (!object->IsDestroyed() && object->IsActiveInHierarchy()) {
-                Collect(*object, viewPosition);
+                Collect(*object, viewPosition, layer);
             }
         }
     }
@@ -76,17 +78,25 @@ void RenderList::FindLighting(const SceneManager& scenes)
     }
 }
 
-void RenderList::Collect(const SceneObject& object, const glm::vec3& viewPosition)
+void RenderList::Collect(const SceneObject& object, const glm::vec3& viewPosition, RenderLayer layer)
 {
     _renderers.clear();
     object.GetComponents(_renderers);
+    _bursts.clear();
+    object.GetComponents(_bursts);
+    if (_renderers.empty() && _bursts.empty()) {
+        return;
+    }
+    // Asked only of objects that draw something: the walk up the parents is not free.
+    if ((DrawAboveUi::Applies(object) ? RenderLayer::AboveUi : RenderLayer::Scene) != layer) {
+        _otherLayer += _renderers.size() + _bursts.size();
+        return;
+    }
     for (const MeshRenderer* renderer : _renderers) {
         if (renderer->IsEnabled()) {
             CollectRenderer(*renderer, viewPosition);
         }
     }
-    _bursts.clear();
-    object.GetComponents(_bursts);
     for (const ParticleBurst* burst : _bursts) {
         if (burst->IsEnabled()) {
             burst->CollectDraws(_items, viewPosition);

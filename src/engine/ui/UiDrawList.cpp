@@ -58,8 +58,7 @@ void UiDrawList::CollectCanvases(const SceneManager& scenes)
             continue;
         }
         for (const auto& object : scene->Objects()) {
-            const UiCanvas* canvas = object->GetComponent<UiCanvas>();
-            if (canvas != nullptr && !object->IsDestroyed() && canvas->IsActiveAndEnabled()) {
+            if (const UiCanvas* canvas = UiCanvas::DrawnOn(*object)) {
                 _canvases.push_back(canvas);
             }
         }
@@ -75,8 +74,8 @@ void UiDrawList::CollectCanvases(const SceneManager& scenes)
 
 void UiDrawList::DrawTree(const SceneObject& object, bool root)
 {
-    if (!object.IsActiveSelf() || object.IsDestroyed() || (!root && object.GetComponent<UiCanvas>() != nullptr)) {
-        return; // a nested canvas draws on its own
+    if (!UiCanvas::DrawsInTree(object, root)) {
+        return;
     }
     if (const Image* image = object.GetComponent<Image>(); image != nullptr && image->IsEnabled()) {
         DrawImage(*image);

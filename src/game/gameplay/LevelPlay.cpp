@@ -444,6 +444,18 @@ void LevelPlay::WaitForEnd()
     }
 }
 
+PlacementReport LevelPlay::ReadState() const
+{
+    PlacementReport report;
+    ReadLevelState(report);
+    return report;
+}
+
+const std::vector<std::string>& LevelPlay::AnalyticsLines() const
+{
+    return _log->Lines();
+}
+
 int LevelPlay::GetStoredLevel() const
 {
     return _store.GetInt("LEVEL", 1);

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawAboveUi.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -229,6 +230,44 @@ TEST_F(RenderListTest, EmissionAndTransparencyComeFromTheMaterial)
         EXPECT_EQ(style.color, c.color) << c.shader;
     }
     EXPECT_FALSE(SurfaceStyle::Of(nullptr).lit);
+}
+
+TEST_F(RenderListTest, RenderersUnderAnEnabledDrawAboveUiMakeTheirOwnLayer)
+{
+    MeshRenderer& ground = Add("Cube", red);
+    MeshRenderer& carried = Add("Cube", blue, {0, 1, 0});
+    SceneObject& child = World().CreateObject("Carried child");
+    child.GetTransform().SetParent(&carried.GetTransform());
+    child.AddComponent<MeshRenderer>()->SetMesh("Cube");
+    const std::size_t cube = VerticesOf("Cube");
+    const auto layerVertices = [&](RenderLayer layer) {
+        list.Build(app.Scenes(), viewPosition, layer);
+        std::size_t count = 0;
+        for (const RenderBatch& batch : list.Batches()) {
+            count += batch.vertexCount;
+        }
+        return count;
+    };
+    const struct {
+        const char* name;
+        bool above;
+        bool enabled;
+        std::size_t scene;
+        std::size_t aboveUi;
+    } cases[] = {
+        {"no mark", false, true, 3 * cube, 0},
+        {"the carried object and its child above the UI", true, true, cube, 2 * cube},
+        {"the mark turned off", true, false, 3 * cube, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.above) {
+            DrawAboveUi::Set(carried.GetSceneObject(), c.enabled);
+        }
+        EXPECT_EQ(layerVertices(RenderLayer::Scene), c.scene) << c.name;
+        EXPECT_EQ(list.OtherLayerCount(), c.aboveUi / cube) << c.name;
+        EXPECT_EQ(layerVertices(RenderLayer::AboveUi), c.aboveUi) << c.name;
+    }
+    EXPECT_EQ(ground.GetSceneObject().GetComponent<DrawAboveUi>(), nullptr);
 }
 
 } // namespace
