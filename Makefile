@@ -5,7 +5,7 @@ export NODE_PATH := /usr/share/nodejs
 PORT ?= 8000
 HOST ?= 127.0.0.1
 
-.PHONY: all deps dev release web web-tests test test-dev test-web bake-check solve-check bench play play-web clean
+.PHONY: all deps dev release web web-tests test test-dev test-web bake-check solve-check bench bench-web play play-web clean
 
 all: dev
 
@@ -48,8 +48,14 @@ test-web: web-tests
 # WebAssembly and the browser tests.
 test: test-dev bake-check solve-check test-web
 
-bench: release
+bench: release bench-web
 	build/release/bench/tarnwick_bench
+	node bench/portable/compare.mjs build/release/bench/tarnwick_placement_portable build/bench-web/bench/tarnwick_placement_portable.js
+
+# The placement benchmarks compiled to WebAssembly (at -O3, as the native release), for `make bench`.
+bench-web: deps
+	cmake --preset bench-web
+	cmake --build --preset bench-web -j $(JOBS) --target tarnwick_placement_portable
 
 # Opens the game in a window. Without a display the game says so in one line and exits non-zero.
 play: release

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Tarnwick::Engine {
@@ -43,6 +44,8 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsAwake() const { return _awake; }
     bool IsStarted() const { return _started; }
+    // Grows with each component added to a scene object: orders an object's components.
+    std::uint64_t GetSceneOrder() const { return _sceneOrder; }
 
     static void Register(TypeRegistry& registry);
 
@@ -61,11 +64,14 @@ private:
     friend class ComponentLifecycle;
 
     SceneObject* _sceneObject = nullptr;
+    std::uint64_t _sceneOrder = 0;
+    std::uint64_t _awakeOrder = 0; // the scene's order of first Awakes: Starts run in it
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;
     bool _callbacksEnabled = false; // OnEnable ran and OnDisable has not
     bool _destroyQueued = false;
+    bool _startQueued = false; // waiting in its scene's list of components to start
 };
 
 } // namespace Tarnwick::Engine

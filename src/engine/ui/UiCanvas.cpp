@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -16,6 +17,16 @@ float UiCanvas::GetScaleFactor() const
 PixelRect UiCanvas::GetScreenRect() const
 {
     return PixelRect{{0.0f, 0.0f}, Screen::GetSize()};
+}
+
+void UiCanvas::OnEnable()
+{
+    GetScene()->ListEnabled(*this);
+}
+
+void UiCanvas::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
 }
 
 void UiCanvas::Register(TypeRegistry& registry)
