@@ -72,7 +72,8 @@ public:
 
     std::map<std::string, Counter> counters;
 
-    struct Value {};
+    // Marked unused, so that `for (auto _ : state)` draws no warning.
+    struct __attribute__((unused)) Value {};
     class Iterator {
     public:
         explicit Iterator(State* state) : _state(state) {}

@@ -47,8 +47,7 @@ void RenderList::Build(const SceneManager& scenes, const glm::vec3& viewPosition
             Collect(*scene, viewPosition);
         }
     }
-    // std::sort, not stable_sort: stable_sort takes a buffer from the heap on every call.
-    std::sort(_items.begin(), _items.end(), DrawsBefore);
+    Sort();
     _facings.clear();
     for (const DrawItem& item : _items) {
         const float determinant = glm::determinant(glm::mat3(item.localToWorld));
@@ -63,6 +62,27 @@ void RenderList::Build(const SceneManager& scenes, const glm::vec3& viewPosition
     }
     _previousItems.swap(_items);
     _previousFacings.swap(_facings);
+}
+
+void RenderList::Sort()
+{
+    // Items are sorted through their indices (moving an item moves a matrix and more). The last
+    // frame's order usually still holds, which one pass tells.
+    const auto before = [this](std::uint32_t a, std::uint32_t b) { return DrawsBefore(_collected[a], _collected[b]); };
+    _collected.swap(_items);
+    if (_order.size() != _collected.size() || !std::is_sorted(_order.begin(), _order.end(), before)) {
+        _order.resize(_collected.size());
+        for (std::size_t i = 0; i < _order.size(); ++i) {
+            _order[i] = static_cast<std::uint32_t>(i);
+        }
+        // std::sort, not stable_sort: stable_sort takes a buffer from the heap on every call.
+        // The order is total (sequences differ), so the result is the same.
+        std::sort(_order.begin(), _order.end(), before);
+    }
+    _items.clear();
+    for (std::uint32_t index : _order) {
+        _items.push_back(_collected[index]);
+    }
 }
 
 void RenderList::FindLighting(const SceneManager& scenes)

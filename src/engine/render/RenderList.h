@@ -56,6 +56,7 @@ private:
     void Collect(const Scene& scene, const glm::vec3& viewPosition);
     void CollectRenderer(const MeshRenderer& renderer, const glm::vec3& viewPosition);
     void FindLighting(const SceneManager& scenes);
+    void Sort();
     bool SameLayoutAsBefore() const;
     void LayOut();
     void Refresh();
@@ -65,6 +66,8 @@ private:
     void WarnOnce(const std::string& what);
 
     std::vector<DrawItem> _items;
+    std::vector<DrawItem> _collected; // in the order found, while they are sorted
+    std::vector<std::uint32_t> _order; // indices into _collected in drawing order
     std::vector<Facing> _facings;
     std::vector<std::size_t> _firstVertices; // of each item; the previous build's while it is compared
     std::vector<DrawItem> _previousItems;

@@ -53,8 +53,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base moments do nothing but note that the component's class has none of its own, so
+    // that its scene stops calling them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -72,6 +74,8 @@ private:
     bool _callbacksEnabled = false; // OnEnable ran and OnDisable has not
     bool _destroyQueued = false;
     bool _startQueued = false; // waiting in its scene's list of components to start
+    bool _inheritsUpdate = false;     // its Update is the base's (seen when first called)
+    bool _inheritsLateUpdate = false; // likewise LateUpdate
 };
 
 } // namespace Tarnwick::Engine

@@ -107,6 +107,7 @@ void Scene::RegisterComponent(Component& component)
     // Transforms have no per-frame moments; leaving them out halves the walk of every frame.
     if (&component != component._sceneObject->_transform) {
         _components.push_back(&component);
+        _lateComponents.push_back(&component);
     }
     component._awakeOrder = ++_awakened;
     component._startQueued = true;
@@ -290,6 +291,8 @@ void Scene::CompactComponents()
     _componentsDirty = false;
     auto destroyed = [](const Component* component) { return component->IsDestroyed(); };
     _components.erase(std::remove_if(_components.begin(), _components.end(), destroyed), _components.end());
+    _lateComponents.erase(std::remove_if(_lateComponents.begin(), _lateComponents.end(), destroyed),
+                          _lateComponents.end());
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), destroyed), _pendingStart.end());
     // RunStarts may be walking this one: blank the entries rather than moving the rest up.
     std::replace_if(
@@ -335,15 +338,30 @@ void Scene::RunStarts()
     _starting.clear();
 }
 
+template <class Call, class Inherits>
+void Scene::RunFrameMoment(std::vector<Component*>& components, Call call, Inherits inherits)
+{
+    const std::size_t count = components.size();
+    bool prune = false;
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& component = *components[i];
+        const bool inheritedBefore = inherits(&component);
+        call(*this, component);
+        // Read only when it was not set before: a component may destroy itself in its moment.
+        prune = prune || (!inheritedBefore && i < components.size() && components[i] == &component && inherits(&component));
+    }
+    if (prune) {
+        components.erase(std::remove_if(components.begin(), components.end(), inherits), components.end());
+    }
+}
+
 void Scene::RunUpdates()
 {
     if (!IsRunning()) {
         return;
     }
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        ComponentLifecycle::CallUpdate(*this, *_components[i]);
-    }
+    RunFrameMoment(_components, ComponentLifecycle::CallUpdate,
+                   [](const Component* component) { return component->_inheritsUpdate; });
 }
 
 void Scene::RunLateUpdates()
@@ -351,10 +369,8 @@ void Scene::RunLateUpdates()
     if (!IsRunning()) {
         return;
     }
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        ComponentLifecycle::CallLateUpdate(*this, *_components[i]);
-    }
+    RunFrameMoment(_lateComponents, ComponentLifecycle::CallLateUpdate,
+                   [](const Component* component) { return component->_inheritsLateUpdate; });
 }
 
 void Scene::FlushDestroyed()
@@ -394,6 +410,7 @@ void Scene::Unload()
     _pendingStart.clear();
     _starting.clear();
     _components.clear();
+    _lateComponents.clear();
     _enabled.clear();
     _objects.clear();
 }

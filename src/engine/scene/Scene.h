@@ -126,6 +126,8 @@ private:
     void DestroyNow(Component& component);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
     void CompactComponents();
+    template <class Call, class Inherits>
+    void RunFrameMoment(std::vector<Component*>& components, Call call, Inherits inherits);
     EnabledComponents& EnabledList(std::size_t kind);
     static std::size_t NewListKind();
     template <class T>
@@ -141,9 +143,11 @@ private:
     bool _unloaded = false;
     std::vector<std::shared_ptr<SceneObject>> _objects;
     // Components in creation order (but transforms, which have no per-frame moments); updates
-    // walk this by index, so components created during an update are appended and first updated
-    // after their Start.
+    // walk these by index, so components created during an update are appended and first
+    // updated after their Start. A component whose class has no Update (LateUpdate) of its own
+    // leaves the list once the base moment has been called.
     std::vector<Component*> _components;
+    std::vector<Component*> _lateComponents;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _starting; // the components RunStarts is going through
     std::uint64_t _awakened = 0;
