@@ -11,7 +11,7 @@ FUZZ_JOBS ?= 1
 # How long `make test` runs each one: long enough to replay its corpus and catch a known crash.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check bench play play-web clean
+.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check bench bench-web play play-web clean
 
 all: dev
 
@@ -71,9 +71,15 @@ test-fuzz: fuzz-build
 test: test-dev bake-check solve-check test-fuzz test-web
 
 # The benchmarks, then the size of every file the web build serves (raw, gzip, brotli).
-bench: release web
+bench: release bench-web web
 	build/release/bench/tarnwick_bench
+	node bench/portable/compare.mjs build/release/bench/tarnwick_placement_portable build/bench-web/bench/tarnwick_placement_portable.js
 	node scripts/web-sizes.mjs build/web/site
+
+# The placement benchmarks compiled to WebAssembly (at -O3, as the native release), for `make bench`.
+bench-web: deps
+	cmake --preset bench-web
+	cmake --build --preset bench-web -j $(JOBS) --target tarnwick_placement_portable
 
 # Opens the game in a window. Without a display the game says so in one line and exits non-zero.
 play: release

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -28,6 +29,16 @@ const UiCanvas* UiCanvas::DrawnOn(const SceneObject& object)
 bool UiCanvas::DrawsInTree(const SceneObject& object, bool root)
 {
     return object.IsActiveSelf() && !object.IsDestroyed() && (root || object.GetComponent<UiCanvas>() == nullptr);
+}
+
+void UiCanvas::OnEnable()
+{
+    GetScene()->ListEnabled(*this);
+}
+
+void UiCanvas::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
 }
 
 void UiCanvas::Register(TypeRegistry& registry)

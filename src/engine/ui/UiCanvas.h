@@ -36,6 +36,11 @@ public:
 
     static void Register(TypeRegistry& registry);
 
+protected:
+    // Enabled canvases are listed in their scene, where the UI draw list finds them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float _referenceShortSide = 1080.0f;
     int _sortingOrder = 0;

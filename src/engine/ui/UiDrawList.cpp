@@ -57,8 +57,10 @@ void UiDrawList::CollectCanvases(const SceneManager& scenes)
         if (!scene->IsRunning()) {
             continue;
         }
-        for (const auto& object : scene->Objects()) {
-            if (const UiCanvas* canvas = UiCanvas::DrawnOn(*object)) {
+        for (const Component* listed : scene->Enabled<UiCanvas>()) {
+            // An object's first canvas speaks for it, as GetComponent would find it.
+            const auto* canvas = static_cast<const UiCanvas*>(listed);
+            if (canvas == canvas->GetSceneObject().GetComponent<UiCanvas>()) {
                 _canvases.push_back(canvas);
             }
         }
