@@ -5,7 +5,13 @@ export NODE_PATH := /usr/share/nodejs
 PORT ?= 8000
 HOST ?= 127.0.0.1
 
-.PHONY: all deps dev release web web-tests test test-dev test-web bake-check solve-check bench play play-web clean
+# How long `make fuzz` runs each fuzz target, in seconds, and how many run at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+# How long `make test` runs each one: long enough to replay its corpus and catch a known crash.
+FUZZ_SMOKE_SECONDS ?= 5
+
+.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check bench bench-web play play-web clean
 
 all: dev
 
@@ -20,7 +26,8 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# The game for browsers only: build/web/site/ (index.html, tarnwick.js, tarnwick.wasm, tarnwick.data).
+# The game for browsers only, built for players: build/web/site/ (the page, tarnwick.js, .wasm and
+# .data, the manifest, icons and service worker, each precompressed).
 web: deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS) --target tarnwick-web
@@ -44,12 +51,35 @@ solve-check: dev
 test-web: web-tests
 	ctest --preset web -j $(JOBS)
 
-# Every test: native with sanitizers, the content checks, then the same tests compiled to
-# WebAssembly and the browser tests.
-test: test-dev bake-check solve-check test-web
+# The libFuzzer targets (clang, sanitizers): only the libraries and the targets are built.
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
-bench: release
+# Every fuzz target for FUZZ_SECONDS over its corpus (tests/fuzz/corpus), with its executions and
+# findings; fails on any finding.
+fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz $(FUZZ_SECONDS)
+
+# A few seconds of each fuzz target: every input of the corpus, the crashes once found among them,
+# is replayed.
+test-fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz $(FUZZ_SMOKE_SECONDS)
+
+# Every test: native with sanitizers, the content checks, the fuzz targets' corpora, then the
+# same tests compiled to WebAssembly and the browser tests.
+test: test-dev bake-check solve-check test-fuzz test-web
+
+# The benchmarks, then the size of every file the web build serves (raw, gzip, brotli).
+bench: release bench-web web
 	build/release/bench/tarnwick_bench
+	node bench/portable/compare.mjs build/release/bench/tarnwick_placement_portable build/bench-web/bench/tarnwick_placement_portable.js
+	node scripts/web-sizes.mjs build/web/site
+
+# The placement benchmarks compiled to WebAssembly (at -O3, as the native release), for `make bench`.
+bench-web: deps
+	cmake --preset bench-web
+	cmake --build --preset bench-web -j $(JOBS) --target tarnwick_placement_portable
 
 # Opens the game in a window. Without a display the game says so in one line and exits non-zero.
 play: release

@@ -21,6 +21,11 @@ if(TARNWICK_SANITIZE)
   target_link_options(tarnwick_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(TARNWICK_FUZZ)
+  # Coverage for libFuzzer in every object; the fuzz targets link its driver (-fsanitize=fuzzer).
+  target_compile_options(tarnwick_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 if(EMSCRIPTEN)
   # Exceptions in WebAssembly need the native wasm exception handling at compile and link time,
   # in every object of a program (third-party code included), so these options are global.

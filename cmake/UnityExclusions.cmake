@@ -20,7 +20,10 @@ set(TARNWICK_UNITY_EXCLUDED
   tests/game/turn/MatchEvaluationEventTest.cpp
 )
 list(TRANSFORM TARNWICK_UNITY_EXCLUDED PREPEND "${PROJECT_SOURCE_DIR}/")
-set(TARNWICK_UNITY_DIRECTORIES src/engine src/framework src/game apps/tarnwick-cli)
+set(TARNWICK_UNITY_DIRECTORIES src/engine src/framework src/game)
+if(NOT TARNWICK_FUZZ)
+  list(APPEND TARNWICK_UNITY_DIRECTORIES apps/tarnwick-cli)
+endif()
 if(TARNWICK_BUILD_TESTS)
   list(APPEND TARNWICK_UNITY_DIRECTORIES tests)
 endif()

@@ -1,17 +1,25 @@
 #include "GameOptions.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 namespace Tarnwick::App {
 
 namespace {
-int ReadCount(const std::string& option, const std::string& text)
+// The largest window side: what GL ES 2 drivers commonly accept for a drawing buffer, and 64 MB
+// of pixels at most.
+constexpr long kMaxWindowSide = 4096;
+
+int ReadCount(const std::string& option, const std::string& text, long most = 1000000)
 {
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 1 || value > 1000000) {
-        throw std::invalid_argument(option + " needs a whole number from 1 to 1000000, found \"" + text + "\"");
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < 1 || value > most) {
+        throw std::invalid_argument(option + " needs a whole number from 1 to " + std::to_string(most) + ", found \"" +
+                                    text + "\"");
     }
     return static_cast<int>(value);
 }
@@ -31,7 +39,8 @@ glm::ivec2 ReadSize(const std::string& option, const std::string& text)
     if (x == std::string::npos) {
         throw std::invalid_argument(option + " needs WIDTHxHEIGHT, found \"" + text + "\"");
     }
-    return glm::ivec2(ReadCount(option, text.substr(0, x)), ReadCount(option, text.substr(x + 1)));
+    return glm::ivec2(ReadCount(option, text.substr(0, x), kMaxWindowSide),
+                      ReadCount(option, text.substr(x + 1), kMaxWindowSide));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/FileAnalyticsEventLog.h"
 #include "engine/analytics/MemoryAnalyticsEventLog.h"
+#include "engine/callbacks/Delegate.h"
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
 #include "engine/scene/SceneManager.h"
@@ -56,6 +57,13 @@ std::unique_ptr<Engine::IAnalyticsEventLog> EventLog(const GameOptions& options)
     }
     return std::make_unique<Engine::FileAnalyticsEventLog>(options.dataDir / "analytics.jsonl");
 }
+
+std::unique_ptr<HeldEventLog> HeldReports(const GameOptions& options, HeldEventLog*& held)
+{
+    auto log = std::make_unique<HeldEventLog>(EventLog(options));
+    held = log.get();
+    return log;
+}
 } // namespace
 
 NativeGame::NativeGame(const GameOptions& options)
@@ -64,16 +72,13 @@ NativeGame::NativeGame(const GameOptions& options)
       _recording(SessionRecording(options)),
       _sessionBackend(SessionBackend(options, _backend, _recording.get())),
       _app(_sessionBackend ? *_sessionBackend : static_cast<Engine::PlatformBackend&>(_backend), options.contentDir),
-      _progress(options.dataDir / "progress.json"),
-      _analytics(EventLog(options)),
+      _analytics(HeldReports(options, _heldReports)),
       _renderer(std::make_unique<Engine::GlRenderer>())
 {
-    if (!_progress.LastLoadError().empty()) {
-        Engine::DebugLog::LogWarning(_progress.LastLoadError());
-    }
     // The framework's persisted values (progress, counters) live in the player's store.
-    _previousStore = Framework::KeyValueStores::SetCurrent(_options.replay ? static_cast<Engine::IKeyValueStore*>(&_replayProgress)
-                                                                           : &_progress);
+    _previousStore = Framework::KeyValueStores::SetCurrent(&OpenProgress());
+    // The frame's reports reach the event log after the autosave has saved the frame's changes.
+    _app.endOfFrame.Add(Engine::Delegate<void()>::Bind<&NativeGame::FlushReports>(this));
     // The reporting library initialises itself as the game starts, before any scene asks for it.
     Engine::AnalyticsReporter::SetCurrent(&_analytics);
     _analytics.FinishInitialization(true, true);
@@ -100,7 +105,29 @@ NativeGame::NativeGame(const GameOptions& options)
 
 NativeGame::~NativeGame()
 {
+    _app.endOfFrame.Remove(Engine::Delegate<void()>::Bind<&NativeGame::FlushReports>(this));
     Framework::KeyValueStores::SetCurrent(_previousStore);
+}
+
+void NativeGame::FlushReports()
+{
+    _heldReports->Flush();
+}
+
+Engine::IKeyValueStore& NativeGame::OpenProgress()
+{
+    if (_options.replay.has_value()) {
+        return _replayProgress;
+    }
+    _progress.emplace(_options.dataDir / "progress.json");
+    if (!_progress->LastLoadNote().empty()) {
+        Engine::DebugLog::Log(_progress->LastLoadNote());
+    }
+    if (!_progress->LastLoadError().empty()) {
+        Engine::DebugLog::LogWarning(_progress->LastLoadError());
+    }
+    _autosave = std::make_unique<Framework::StoreAutosave>(_app, *_progress);
+    return *_progress;
 }
 
 std::string NativeGame::FirstScene() const
@@ -114,10 +141,9 @@ std::string NativeGame::FirstScene() const
 int NativeGame::Run()
 {
     const int code = _options.screenshot.has_value() ? RunScreenshot() : RunPlay();
-    if (!_options.replay.has_value()) {
-        _progress.Save();
-    }
-    return WriteRecording() ? code : 1;
+    const bool saved = SaveProgress();
+    const bool recorded = WriteRecording();
+    return saved && recorded ? code : 1;
 }
 
 int NativeGame::RunPlay()
@@ -143,6 +169,11 @@ int NativeGame::RunScreenshot()
     }
     _lastFrame.SavePng(*_options.screenshot);
     return 0;
+}
+
+bool NativeGame::SaveProgress()
+{
+    return _autosave == nullptr || _autosave->SaveNow();
 }
 
 bool NativeGame::WriteRecording()

@@ -22,7 +22,8 @@ EM_JS(void, tarnwick_first_frame_drawn, (), {
 } // namespace
 
 WebGame::WebGame(const std::string& contentRoot, const std::string& scene)
-    : _app(_backend, contentRoot), _progress(progressItem), _renderer(std::make_unique<Engine::GlRenderer>())
+    : _app(_backend, contentRoot), _progress(progressItem), _autosave(_app, _progress),
+      _renderer(std::make_unique<Engine::GlRenderer>())
 {
     if (!_progress.LastLoadError().empty()) {
         Engine::DebugLog::LogWarning(_progress.LastLoadError());
@@ -47,24 +48,11 @@ void WebGame::Start()
 bool WebGame::RunFrame()
 {
     const bool running = _app.RunFrame();
-    SaveProgress();
     if (running && !_drewFirstFrame) {
         _drewFirstFrame = true;
         tarnwick_first_frame_drawn();
     }
     return running;
-}
-
-void WebGame::SaveProgress()
-{
-    if (!_progress.IsDirty()) {
-        return;
-    }
-    // A failing save is reported once per reason, not once per frame; the changes stay pending.
-    if (!_progress.Save() && _progress.LastSaveError() != _lastSaveError) {
-        Engine::DebugLog::LogWarning(_progress.LastSaveError());
-    }
-    _lastSaveError = _progress.LastSaveError();
 }
 
 std::string WebGame::Status()

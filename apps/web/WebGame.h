@@ -5,6 +5,7 @@
 #include "engine/storage/IKeyValueStore.h"
 #include "engine/web/LocalStorageKeyValueStore.h"
 #include "engine/web/WebBackend.h"
+#include "framework/valuestate/StoreAutosave.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace Tarnwick::App {
 
 // The game in the browser: the web backend on the page's canvas, the application over it, the GL
 // renderer as its draw step and the player's progress in the page's local storage, saved at the
-// end of every frame that changed it (a page can be closed at any moment).
+// end of every frame that changed it (StoreAutosave: a page can be closed at any moment).
 class WebGame {
 public:
     // Opens the canvas's WebGL context (throws std::runtime_error when there is none) and loads
@@ -41,14 +42,13 @@ public:
 
 private:
     bool RunFrame();
-    void SaveProgress();
 
     Engine::WebBackend _backend;
     Engine::Application _app;
     Engine::LocalStorageKeyValueStore _progress;
     Engine::IKeyValueStore* _previousStore = nullptr;
+    Framework::StoreAutosave _autosave;
     std::unique_ptr<Engine::GlRenderer> _renderer;
-    std::string _lastSaveError;
     bool _drewFirstFrame = false;
 };
 

@@ -45,6 +45,12 @@ bool FileAnalyticsEventLog::Open()
             return Fail("cannot create the folder of the event log " + _path.string() + ": " + error.message());
         }
     }
+    // Opening a FIFO or a device would block or write elsewhere: only a regular file is appended to.
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(_path, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return Fail("the event log " + _path.string() + " is not a regular file");
+    }
     const bool startNewLine = EndsInsideALine(_path);
     _file = std::fopen(_path.string().c_str(), "ab");
     if (_file == nullptr) {

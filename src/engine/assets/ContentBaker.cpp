@@ -5,9 +5,10 @@
 #include "engine/reflection/ObjectFields.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/storage/AtomicFileWriter.h"
+#include "engine/util/JsonText.h"
+#include "engine/util/RegularFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace Tarnwick::Engine {
@@ -87,8 +88,7 @@ void CollectChanges(const Snapshot& snapshot, const nlohmann::json& after, std::
 // The file's text with the changes applied, its members kept in the order they were written.
 std::string Rewrite(const std::filesystem::path& file, const std::vector<Change>& changes)
 {
-    std::ifstream stream(file, std::ios::binary);
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(stream);
+    nlohmann::ordered_json document = JsonText::Parse<nlohmann::ordered_json>(RegularFile::Read(file));
     for (const Change& change : changes) {
         document[nlohmann::ordered_json::json_pointer(change.owner.to_string())][change.field] =
             nlohmann::ordered_json::parse(change.value.dump());

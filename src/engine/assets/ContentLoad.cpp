@@ -9,9 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include "engine/util/JsonText.h"
+#include "engine/util/RegularFile.h"
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace Tarnwick::Engine {
 
@@ -85,7 +86,7 @@ void ContentLoad::FileReader::ReadReference(const nlohmann::json& json, const st
         return;
     }
     if (!json.is_object() || json.size() != 1 || !json.contains("$ref") || !json["$ref"].is_string()) {
-        Fail(std::string("expected a reference {\"$ref\": \"path#id\"} or null, found ") + json.dump());
+        Fail(std::string("expected a reference {\"$ref\": \"path#id\"} or null, found ") + JsonText::Excerpt(json));
     }
     std::string reference = json["$ref"].get<std::string>();
     std::size_t hash = reference.find('#');
@@ -156,8 +157,12 @@ void ContentLoad::Require(const std::string& path)
         return;
     }
     std::error_code error;
-    if (!std::filesystem::is_regular_file(_database.Root() / path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(_database.Root() / path, error);
+    if (!std::filesystem::exists(status)) {
         throw std::runtime_error("there is no content file \"" + path + "\"");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("the content file \"" + path + "\" is not a regular file");
     }
     _queue.push_back(path);
 }
@@ -174,17 +179,17 @@ const ContentFile* ContentLoad::FindFile(const std::string& path) const
 
 void ContentLoad::Build(ContentFile& file, FileReader& reader)
 {
-    std::ifstream stream(_database.Root() / file.path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << stream.rdbuf();
-    std::string text = buffer.str();
-    if (!stream) {
-        reader.Fail("the file cannot be read");
+    std::string text;
+    std::string error;
+    if (RegularFile::TryRead(_database.Root() / file.path, text, error) != RegularFile::Outcome::Read) {
+        reader.Fail("the file cannot be read: " + (error.empty() ? std::string("it is gone") : error));
     }
     try {
-        file.document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        reader.Fail("malformed JSON at " + Position(text, error.byte == 0 ? 0 : error.byte - 1) + ": " + error.what());
+        file.document = JsonText::Parse<nlohmann::json>(text);
+    } catch (const JsonTextError& fault) {
+        throw ContentError(file.path, fault.JsonPath(),
+                           fault.Byte() == 0 ? std::string(fault.what())
+                                             : "malformed JSON at " + Position(text, fault.Byte() - 1) + ": " + fault.what());
     }
     const nlohmann::json& document = file.document;
     if (!document.is_object()) {

@@ -1,8 +1,8 @@
 #include "engine/audio/WavReader.h"
 
+#include "engine/util/RegularFile.h"
+
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -145,12 +145,13 @@ AudioBuffer ReadSamples(const ByteView& view, std::size_t body, std::uint32_t si
 
 AudioBuffer WavReader::Load(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot open the sound file");
+    std::string bytes;
+    std::string error;
+    if (RegularFile::TryRead(file, bytes, error, MaxFileBytes) != RegularFile::Outcome::Read) {
+        throw std::runtime_error(file.string() + ": cannot open the sound file" + (error.empty() ? "" : ": " + error));
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes, file.string());
+    return Decode(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                  file.string());
 }
 
 AudioBuffer WavReader::Decode(std::span<const std::uint8_t> bytes, const std::string& source)

@@ -23,6 +23,8 @@ public:
     // The sample rates a file may declare, in Hz.
     static constexpr std::uint32_t lowestSampleRate = 1000;
     static constexpr std::uint32_t highestSampleRate = 384000;
+    // The largest file Load reads: over three minutes of 48 kHz stereo.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{32} << 20;
 };
 
 } // namespace Tarnwick::Engine

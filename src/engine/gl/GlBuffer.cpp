@@ -12,6 +12,19 @@ GlBuffer::~GlBuffer()
     glDeleteBuffers(1, &_buffer);
 }
 
+void GlBuffer::UploadChanged(const void* data, std::size_t bytes, std::size_t changedBegin, std::size_t changedEnd)
+{
+    if (bytes > _capacity) {
+        Upload(data, bytes);
+        return;
+    }
+    Bind();
+    if (changedBegin < changedEnd) {
+        glBufferSubData(_target, static_cast<GLintptr>(changedBegin), static_cast<GLsizeiptr>(changedEnd - changedBegin),
+                        static_cast<const unsigned char*>(data) + changedBegin);
+    }
+}
+
 void GlBuffer::Upload(const void* data, std::size_t bytes)
 {
     Bind();

@@ -6,8 +6,8 @@
 
 namespace Tarnwick::Engine {
 
-// A GL buffer object for data that changes every frame (vertices or indices). It grows to the
-// largest upload seen and is then overwritten in place.
+// A GL buffer object for data that may change every frame (vertices or indices). It grows to the
+// largest upload seen and is then overwritten in place, wholly or only where the data changed.
 class GlBuffer {
 public:
     // GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER.
@@ -19,6 +19,9 @@ public:
     void Bind() const { glBindBuffer(_target, _buffer); }
     // Binds the buffer and replaces its contents.
     void Upload(const void* data, std::size_t bytes);
+    // Binds the buffer, whose contents were `data` as it was before bytes [changedBegin,
+    // changedEnd) changed, and copies those bytes only (everything when the buffer has to grow).
+    void UploadChanged(const void* data, std::size_t bytes, std::size_t changedBegin, std::size_t changedEnd);
 
 private:
     GLenum _target;

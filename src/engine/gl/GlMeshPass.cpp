@@ -87,8 +87,18 @@ void GlMeshPass::Draw(const RenderList& list, const glm::mat4& viewProjection, R
     glUniform3fv(_lightColor, 1, glm::value_ptr(lighting.color));
     glUniform3fv(_ambientColor, 1, glm::value_ptr(lighting.ambient));
 
-    _vertices.Upload(list.Vertices().data(), list.Vertices().size() * sizeof(DrawVertex));
-    _indices.Upload(list.Indices().data(), list.Indices().size() * sizeof(std::uint16_t));
+    const std::size_t vertexBytes = list.Vertices().size() * sizeof(DrawVertex);
+    const std::size_t indexBytes = list.Indices().size() * sizeof(std::uint16_t);
+    if (&list == _uploadedList && list.Generation() == _uploadedGeneration + 1) {
+        _vertices.UploadChanged(list.Vertices().data(), vertexBytes, list.ChangedVerticesBegin() * sizeof(DrawVertex),
+                                list.ChangedVerticesEnd() * sizeof(DrawVertex));
+        _indices.UploadChanged(list.Indices().data(), indexBytes, 0, list.IndicesChanged() ? indexBytes : 0);
+    } else {
+        _vertices.Upload(list.Vertices().data(), vertexBytes);
+        _indices.Upload(list.Indices().data(), indexBytes);
+    }
+    _uploadedList = &list;
+    _uploadedGeneration = list.Generation();
     for (GLuint attribute : {Position, Normal, Color, Emission}) {
         glEnableVertexAttribArray(attribute);
     }

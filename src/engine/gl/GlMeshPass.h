@@ -6,11 +6,14 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
+
 namespace Tarnwick::Engine {
 
 class RenderList;
 
-// Draws a render list's batches: one upload of its vertices and indices, then one draw call per
+// Draws a render list's batches: one upload of its vertices and indices (of only the vertices
+// that changed when the list was built again since it was last drawn), then one draw call per
 // batch, with depth testing, back faces culled, and transparent batches blended without
 // writing depth.
 class GlMeshPass {
@@ -28,6 +31,10 @@ private:
     GLint _lightColor;
     GLint _ambientColor;
     GLint _lit;
+    // The list and build the buffers hold, so that the next build of the same list updates
+    // only what it changed.
+    const RenderList* _uploadedList = nullptr;
+    std::uint64_t _uploadedGeneration = 0;
 };
 
 } // namespace Tarnwick::Engine

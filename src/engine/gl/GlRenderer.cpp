@@ -32,14 +32,24 @@ void GlRenderer::Render(const SceneManager& scenes)
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (std::size_t i = 0; i < _cameras.size(); ++i) {
-        DrawCamera(*_cameras[i], scenes, i == 0);
+    _aboveUiWaiting = false;
+    for (FrameDrawStep step : FrameDrawOrder) {
+        if (step == FrameDrawStep::Ui) {
+            _ui.Build(scenes);
+            _uiPass.Draw(_ui, Screen::GetSize(), _stats);
+            continue;
+        }
+        const bool above = step == FrameDrawStep::MeshesAboveUi;
+        if (above && !_aboveUiWaiting) {
+            continue; // nothing is marked to draw over the UI: no second walk
+        }
+        for (std::size_t i = 0; i < _cameras.size(); ++i) {
+            DrawCamera(*_cameras[i], scenes, i == 0 && !above, above ? RenderLayer::AboveUi : RenderLayer::Scene);
+        }
     }
-    _ui.Build(scenes);
-    _uiPass.Draw(_ui, Screen::GetSize(), _stats);
 }
 
-void GlRenderer::DrawCamera(const Camera& camera, const SceneManager& scenes, bool first)
+void GlRenderer::DrawCamera(const Camera& camera, const SceneManager& scenes, bool first, RenderLayer layer)
 {
     glm::mat4 viewProjection(1.0f);
     try {
@@ -59,7 +69,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const SceneManager& scenes, bo
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    _list.Build(scenes, camera.GetTransform().GetPosition());
+    _list.Build(scenes, camera.GetTransform().GetPosition(), layer);
+    _aboveUiWaiting = _aboveUiWaiting || (layer == RenderLayer::Scene && _list.OtherLayerCount() > 0);
     _meshes.Draw(_list, viewProjection, _stats);
 }
 

@@ -17,8 +17,9 @@ class Camera;
 class SceneManager;
 
 // Draws the running scenes with OpenGL ES 2.0 (only what WebGL 1 also has) into the current
-// context, at the screen's size: each enabled camera in increasing depth order (the first clears
-// to its background colour), then the screen-space UI on top. Needs a current GL ES 2 or WebGL 1
+// context, at the screen's size, in the steps of FrameDrawOrder: the scene from each enabled camera
+// in increasing depth order (the first clears to its background colour), then the screen-space UI
+// on top, then, when anything is marked DrawAboveUi, that from each camera again over the UI. Needs a current GL ES 2 or WebGL 1
 // context while it lives.
 class GlRenderer {
 public:
@@ -37,7 +38,7 @@ public:
     const RenderStats& LastFrameStats() const { return _stats; }
 
 private:
-    void DrawCamera(const Camera& camera, const SceneManager& scenes, bool first);
+    void DrawCamera(const Camera& camera, const SceneManager& scenes, bool first, RenderLayer layer);
 
     GlMeshPass _meshes;
     GlUiPass _uiPass;
@@ -46,6 +47,7 @@ private:
     RenderStats _stats;
     std::vector<Camera*> _cameras;
     std::set<std::string> _failedCameras;
+    bool _aboveUiWaiting = false; // the scene layer left renderers out for the layer above the UI
 };
 
 } // namespace Tarnwick::Engine

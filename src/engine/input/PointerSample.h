@@ -12,6 +12,10 @@ namespace Tarnwick::Engine {
 // and ends between two frames arrives as a press and a release with `down` false; the engine's
 // Pointer then shows each transition in a frame of its own.
 struct PointerSample {
+    // The bound of a position read from a file (a pointer script, a touch recording): within
+    // this many pixels of 0 on each axis, far beyond any screen and exact in a float.
+    static constexpr double MaxFileCoordinate = 100000.0;
+
     bool down = false;
     glm::vec2 position{0.0f, 0.0f};
     PointerTransitions transitions;

@@ -1,9 +1,12 @@
 #include "engine/input/PointerScript.h"
 
+#include "engine/util/JsonText.h"
+#include "engine/util/RegularFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <stdexcept>
 
 namespace Tarnwick::Engine {
@@ -14,10 +17,18 @@ namespace {
     throw std::invalid_argument(source + ": step " + std::to_string(index) + ": " + what);
 }
 
+bool IsPixelCoordinate(const nlohmann::json& value)
+{
+    return value.is_number() && std::abs(value.get<double>()) <= PointerSample::MaxFileCoordinate;
+}
+
 glm::vec2 ReadPosition(const nlohmann::json& value, const std::string& source, std::size_t index, const char* key)
 {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        Reject(source, index, std::string("\"") + key + "\" needs [x, y] in pixels, found " + value.dump());
+    if (!value.is_array() || value.size() != 2 || !IsPixelCoordinate(value[0]) || !IsPixelCoordinate(value[1])) {
+        Reject(source, index,
+               std::string("\"") + key + "\" needs [x, y] in pixels, each within " +
+                   std::to_string(static_cast<int>(PointerSample::MaxFileCoordinate)) + " of 0, found " +
+                   JsonText::Excerpt(value));
     }
     return glm::vec2(value[0].get<float>(), value[1].get<float>());
 }
@@ -89,6 +100,10 @@ PointerScript PointerScript::FromJson(const nlohmann::json& json, const std::str
     if (!json.is_array()) {
         throw std::invalid_argument(source + ": a pointer script is an array of steps, found " + std::string(json.type_name()));
     }
+    if (json.size() > MaxSteps) {
+        throw std::invalid_argument(source + ": a pointer script holds at most " + std::to_string(MaxSteps) +
+                                    " steps, found " + std::to_string(json.size()));
+    }
     PointerScript script;
     for (std::size_t i = 0; i < json.size(); ++i) {
         const nlohmann::json& step = json[i];
@@ -97,8 +112,8 @@ PointerScript PointerScript::FromJson(const nlohmann::json& json, const std::str
         }
         const auto frame = step.find("frame");
         if (frame == step.end() || !frame->is_number_integer() || frame->get<long long>() < 1 ||
-            frame->get<long long>() > 100000000) {
-            Reject(source, i, "\"frame\" needs a whole number from 1 on");
+            frame->get<long long>() > MaxFrame) {
+            Reject(source, i, "\"frame\" needs a whole number from 1 to " + std::to_string(MaxFrame));
         }
         const int at = frame->get<int>();
         int actions = 0;
@@ -129,15 +144,18 @@ PointerScript PointerScript::FromJson(const nlohmann::json& json, const std::str
 
 PointerScript PointerScript::Load(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in) {
-        throw std::invalid_argument(file.string() + ": cannot open the pointer script");
+    std::string text;
+    try {
+        text = RegularFile::Read(file);
+    } catch (const std::runtime_error& error) {
+        throw std::invalid_argument(std::string("cannot read the pointer script: ") + error.what());
     }
     nlohmann::json json;
     try {
-        in >> json;
-    } catch (const nlohmann::json::exception& error) {
-        throw std::invalid_argument(file.string() + ": malformed JSON: " + error.what());
+        json = JsonText::Parse<nlohmann::json>(text);
+    } catch (const JsonTextError& error) {
+        throw std::invalid_argument(file.string() + ": " + (error.JsonPath().empty() ? "/" : error.JsonPath()) +
+                                    ": malformed JSON: " + error.what());
     }
     return FromJson(json, file.string());
 }

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ namespace Tarnwick::Engine {
 //     [{"frame": 3, "press": [x, y]}, {"frame": 5, "move": [x, y]}, {"frame": 9, "release": true}]
 class PointerScript {
 public:
+    // Bounds of a script read from JSON: pixel coordinates within PointerSample::MaxFileCoordinate
+    // of 0, frames from 1 to MaxFrame (about 4.6 hours at 60 frames a second), at most MaxSteps
+    // steps.
+    static constexpr long long MaxFrame = 1000000;
+    static constexpr std::size_t MaxSteps = 100000;
+
     void PressAt(int frame, glm::vec2 position);
     void MoveTo(int frame, glm::vec2 position);
     void ReleaseAt(int frame);

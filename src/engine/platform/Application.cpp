@@ -80,6 +80,7 @@ bool Application::RunFrame()
     AdvanceTweens();
     ForEachScene(&Scene::FlushDestroyed);
     _scenes.EndFrame();
+    endOfFrame.Invoke();
 
     if (_draw) {
         _draw();

@@ -32,7 +32,8 @@ class Scene;
 //   7. tweens advance;
 //   8. objects and components destroyed during the frame go (OnDisable, OnDestroy);
 //   9. scene loads asked for during the frame happen;
-//  10. the frame is drawn and shown.
+//  10. end-of-frame subscribers run (saving what the frame changed, before anything of it shows);
+//  11. the frame is drawn and shown.
 class Application {
 public:
     Application(PlatformBackend& backend, std::filesystem::path contentRoot);
@@ -52,6 +53,7 @@ public:
     TweenManager& Tweens() { return _tweens; }
 
     SubscriberList<> earlyUpdate;
+    SubscriberList<> endOfFrame;
     // Draws the frame after everything else (the renderer); none in the headless build.
     void SetDrawHandler(std::function<void()> draw) { _draw = std::move(draw); }
 

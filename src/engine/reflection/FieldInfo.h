@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/reflection/ContentReader.h"
-#include "engine/reflection/Value.h"
+#include "engine/reflection/FieldOperations.h"
 
-#include <nlohmann/json.hpp>
-
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <typeindex>
 
@@ -13,22 +10,14 @@ namespace Tarnwick::Engine {
 
 class TypeInfo;
 
-// One serialised field of a registered type. Every accessor takes a pointer to an instance of the
-// field's owner type (TypeInfo::InstanceOf converts an Object to it).
+// One serialised field of a registered type: where it lives inside an instance of its owner type
+// (a byte offset) and the operations table of its value type. Every accessor takes a pointer to an
+// instance of the owner type (TypeInfo::InstanceOf converts an Object to it).
 class FieldInfo {
 public:
-    using ReadFn = std::function<void(void* instance, const nlohmann::json& json, ContentReader& reader)>;
-    using WriteFn = std::function<nlohmann::json(const void* instance, ContentWriter& writer)>;
-    using CopyFn = std::function<void(void* destination, const void* source, const CloneMap& map)>;
-    using GetFn = std::function<Value(const void* instance)>;
-    using SetFn = std::function<bool(void* instance, const Value& value)>;
-    using AddressFn = std::function<const void*(const void* instance)>;
-
-    FieldInfo(std::string name, const TypeInfo* owner, std::type_index valueType, ReadFn read, WriteFn write,
-              CopyFn copy, GetFn get, SetFn set, AddressFn address = nullptr)
-        : _name(std::move(name)), _owner(owner), _valueType(valueType), _read(std::move(read)),
-          _write(std::move(write)), _copy(std::move(copy)), _get(std::move(get)), _set(std::move(set)),
-          _address(std::move(address))
+    FieldInfo(std::string name, const TypeInfo* owner, std::type_index valueType, const FieldOperations& operations,
+              std::ptrdiff_t offset)
+        : _name(std::move(name)), _owner(owner), _valueType(valueType), _operations(&operations), _offset(offset)
     {
     }
 
@@ -36,27 +25,32 @@ public:
     const TypeInfo& Owner() const { return *_owner; }
     std::type_index ValueType() const { return _valueType; }
 
-    void Read(void* instance, const nlohmann::json& json, ContentReader& reader) const { _read(instance, json, reader); }
-    nlohmann::json Write(const void* instance, ContentWriter& writer) const { return _write(instance, writer); }
-    void Copy(void* destination, const void* source, const CloneMap& map) const { _copy(destination, source, map); }
-    Value Get(const void* instance) const { return _get(instance); }
+    void Read(void* instance, const nlohmann::json& json, ContentReader& reader) const
+    {
+        _operations->read(Address(instance), json, reader);
+    }
+    nlohmann::json Write(const void* instance, ContentWriter& writer) const
+    {
+        return _operations->write(Address(instance), writer);
+    }
+    void Copy(void* destination, const void* source, const CloneMap& map) const
+    {
+        _operations->copy(Address(destination), Address(source), map);
+    }
+    Value Get(const void* instance) const { return _operations->get(Address(instance)); }
     // Sets the field from a value of a convertible type; false when it cannot be converted.
-    bool Set(void* instance, const Value& value) const { return _set(instance, value); }
+    bool Set(void* instance, const Value& value) const { return _operations->set(Address(instance), value); }
     // Where the field's value lives inside `instance` (of the type ValueType names), so that a
-    // reader going by name can walk into a record field without copying it; nullptr when the
-    // field was made without an address accessor.
-    const void* Address(const void* instance) const { return _address ? _address(instance) : nullptr; }
+    // reader going by name can walk into a record field without copying it.
+    const void* Address(const void* instance) const { return static_cast<const std::byte*>(instance) + _offset; }
+    void* Address(void* instance) const { return static_cast<std::byte*>(instance) + _offset; }
 
 private:
     std::string _name;
     const TypeInfo* _owner;
     std::type_index _valueType;
-    ReadFn _read;
-    WriteFn _write;
-    CopyFn _copy;
-    GetFn _get;
-    SetFn _set;
-    AddressFn _address;
+    const FieldOperations* _operations;
+    std::ptrdiff_t _offset;
 };
 
 } // namespace Tarnwick::Engine

@@ -2,26 +2,36 @@
 
 #include "engine/reflection/Value.h"
 
-#include <functional>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 namespace Tarnwick::Engine {
 
 class TypeInfo;
 
-// A method of a registered type that data may call by name: no argument or one.
+// A method of a registered type that data may call by name: no argument or one. The call goes
+// through one plain function per method signature (TypeBuilder makes them), which finds the
+// member function to call in the method's stored target.
 class MethodInfo {
 public:
-    // Calls the method on `instance` (a pointer to the owner type). Throws std::invalid_argument
+    // Calls `method` on `instance` (a pointer to the owner type). Throws std::invalid_argument
     // when `argument` cannot be converted to the parameter type.
-    using InvokeFn = std::function<Value(void* instance, const Value& argument)>;
+    using InvokeFn = Value (*)(const MethodInfo& method, void* instance, const Value& argument);
 
+    // `target` is what the invoke function calls (a member function pointer), copied here; a
+    // method calling a function known at compile time has none.
+    template <class Target = std::nullptr_t>
     MethodInfo(std::string name, const TypeInfo* owner, bool hasArgument, std::type_index argumentType,
-               std::type_index resultType, InvokeFn invoke)
+               std::type_index resultType, InvokeFn invoke, Target target = nullptr)
         : _name(std::move(name)), _owner(owner), _hasArgument(hasArgument), _argumentType(argumentType),
-          _resultType(resultType), _invoke(std::move(invoke))
+          _resultType(resultType), _invoke(invoke)
     {
+        static_assert(std::is_trivially_copyable_v<Target> && sizeof(Target) <= sizeof(_target),
+                      "a method's target is a member function pointer");
+        std::memcpy(_target, &target, sizeof target);
     }
 
     const std::string& Name() const { return _name; }
@@ -31,7 +41,16 @@ public:
     std::type_index ResultType() const { return _resultType; }
     bool ReturnsValue() const { return _resultType != std::type_index(typeid(void)); }
 
-    Value Invoke(void* instance, const Value& argument = Value()) const { return _invoke(instance, argument); }
+    Value Invoke(void* instance, const Value& argument = Value()) const { return _invoke(*this, instance, argument); }
+
+    // The stored target, as the type it was stored with.
+    template <class Target>
+    Target StoredTarget() const
+    {
+        Target target;
+        std::memcpy(&target, _target, sizeof target);
+        return target;
+    }
 
 private:
     std::string _name;
@@ -40,6 +59,9 @@ private:
     std::type_index _argumentType;
     std::type_index _resultType;
     InvokeFn _invoke;
+    // Large enough for a member function pointer (a function and an adjustment in the Itanium
+    // C++ ABI that both toolchains follow).
+    alignas(std::max_align_t) unsigned char _target[2 * sizeof(void*)];
 };
 
 } // namespace Tarnwick::Engine

@@ -4,7 +4,8 @@
 #include "engine/reflection/ValueCodec.h"
 
 #include <any>
-#include <functional>
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -52,6 +53,102 @@ std::remove_cv_t<std::remove_reference_t<A>> ConvertArgument(const Value& argume
     }
     return converted;
 }
+
+// The operations table of one field value type.
+template <class M>
+struct FieldOperationsOf {
+    static void Read(void* value, const nlohmann::json& json, ContentReader& reader)
+    {
+        ValueCodec<M>::Read(*static_cast<M*>(value), json, reader);
+    }
+    static nlohmann::json Write(const void* value, ContentWriter& writer)
+    {
+        return ValueCodec<M>::Write(*static_cast<const M*>(value), writer);
+    }
+    static void Copy(void* destination, const void* source, const CloneMap& map)
+    {
+        ValueCodec<M>::Copy(*static_cast<M*>(destination), *static_cast<const M*>(source), map);
+    }
+    static Value Get(const void* value) { return Value::Of(*static_cast<const M*>(value)); }
+    static bool Set(void* value, const Value& from)
+    {
+        if constexpr (std::is_copy_assignable_v<M>) {
+            return ConvertValue(from, *static_cast<M*>(value));
+        } else {
+            (void)value;
+            (void)from;
+            return false;
+        }
+    }
+    static constexpr FieldOperations table{&Read, &Write, &Copy, &Get, &Set};
+};
+
+// The byte offset of a data member inside its class. The Itanium C++ ABI, which g++ and clang
+// follow on every target here (WebAssembly included), represents a pointer to data member as
+// exactly that offset, held in a ptrdiff_t.
+template <class T, class M>
+std::ptrdiff_t MemberOffset(M T::*member)
+{
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t), "a pointer to data member is an offset");
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &member, sizeof offset);
+    return offset;
+}
+
+// Calls a registered member function: the pointer stored in the MethodInfo.
+template <class T, class F>
+Value InvokeMember(const MethodInfo& method, void* instance, const Value& argument)
+{
+    using R = typename MethodTraits<F>::Result;
+    using A = typename MethodTraits<F>::Argument;
+    T& self = *static_cast<T*>(instance);
+    const F function = method.StoredTarget<F>();
+    if constexpr (std::is_void_v<A>) {
+        (void)argument;
+        return CallAndWrap<R>([&] { return (self.*function)(); });
+    } else {
+        auto converted = ConvertArgument<A>(argument, method.Name());
+        return CallAndWrap<R>([&] { return (self.*function)(converted); });
+    }
+}
+
+// Calls a registered function object without state (a lambda without captures), made anew for
+// the call from its type.
+template <class T, class R, class A, class F>
+Value InvokeStateless(const MethodInfo& method, void* instance, const Value& argument)
+{
+    T& self = *static_cast<T*>(instance);
+    const F function{};
+    if constexpr (std::is_void_v<A>) {
+        (void)method;
+        (void)argument;
+        return CallAndWrap<R>([&] { return function(self); });
+    } else {
+        auto converted = ConvertArgument<A>(argument, method.Name());
+        return CallAndWrap<R>([&] { return function(self, converted); });
+    }
+}
+
+template <class T, class F>
+void RunStatelessHook(Object& object)
+{
+    const F hook{};
+    hook(static_cast<T&>(object));
+}
+
+// Registered callables are made when called, from their type alone, so they must carry no state.
+template <class F>
+constexpr bool IsStateless = std::is_empty_v<F> && std::is_default_constructible_v<F>;
+
+template <class A>
+std::type_index ArgumentTypeOf()
+{
+    if constexpr (std::is_void_v<A>) {
+        return typeid(void);
+    } else {
+        return typeid(std::remove_cv_t<std::remove_reference_t<A>>);
+    }
+}
 } // namespace Detail
 
 // Fluent registration of one type's fields, methods and hooks:
@@ -72,31 +169,10 @@ public:
     template <class M>
     TypeBuilder& Field(std::string name, M T::*member)
     {
-        if (!_fresh) {
-            return *this;
+        if (_fresh) {
+            _info._fields.emplace_back(std::move(name), &_info, std::type_index(typeid(M)),
+                                       Detail::FieldOperationsOf<M>::table, Detail::MemberOffset(member));
         }
-        _info._fields.emplace_back(
-            std::move(name), &_info, std::type_index(typeid(M)),
-            [member](void* instance, const nlohmann::json& json, ContentReader& reader) {
-                ValueCodec<M>::Read(static_cast<T*>(instance)->*member, json, reader);
-            },
-            [member](const void* instance, ContentWriter& writer) {
-                return ValueCodec<M>::Write(static_cast<const T*>(instance)->*member, writer);
-            },
-            [member](void* destination, const void* source, const CloneMap& map) {
-                ValueCodec<M>::Copy(static_cast<T*>(destination)->*member, static_cast<const T*>(source)->*member, map);
-            },
-            [member](const void* instance) { return Value::Of(static_cast<const T*>(instance)->*member); },
-            [member](void* instance, const Value& value) {
-                if constexpr (std::is_copy_assignable_v<M>) {
-                    return ConvertValue(value, static_cast<T*>(instance)->*member);
-                } else {
-                    (void)instance;
-                    (void)value;
-                    return false;
-                }
-            },
-            [member](const void* instance) -> const void* { return &(static_cast<const T*>(instance)->*member); });
         return *this;
     }
 
@@ -105,50 +181,36 @@ public:
     TypeBuilder& Method(std::string name, F function)
     {
         using Traits = Detail::MethodTraits<F>;
-        using R = typename Traits::Result;
-        using A = typename Traits::Argument;
-        if constexpr (std::is_void_v<A>) {
-            return AddMethod<R, void>(std::move(name), [function](T& self, const Value&, const std::string&) {
-                return Detail::CallAndWrap<R>([&] { return (self.*function)(); });
-            });
-        } else {
-            return AddMethod<R, A>(std::move(name), [function](T& self, const Value& argument, const std::string& method) {
-                auto converted = Detail::ConvertArgument<A>(argument, method);
-                return Detail::CallAndWrap<R>([&] { return (self.*function)(converted); });
-            });
-        }
+        return AddMethod<typename Traits::Result, typename Traits::Argument>(std::move(name),
+                                                                             &Detail::InvokeMember<T, F>, function);
     }
 
-    // A callable taking the instance and no argument or one: for properties and small adapters.
+    // A lambda without captures taking the instance and no argument or one: for properties and
+    // small adapters.
     template <class R, class A = void, class F>
-    TypeBuilder& MethodFn(std::string name, F function)
+    TypeBuilder& MethodFn(std::string name, F)
     {
-        if constexpr (std::is_void_v<A>) {
-            return AddMethod<R, void>(std::move(name), [function](T& self, const Value&, const std::string&) {
-                return Detail::CallAndWrap<R>([&] { return function(self); });
-            });
-        } else {
-            return AddMethod<R, A>(std::move(name), [function](T& self, const Value& argument, const std::string& method) {
-                auto converted = Detail::ConvertArgument<A>(argument, method);
-                return Detail::CallAndWrap<R>([&] { return function(self, converted); });
-            });
-        }
+        static_assert(Detail::IsStateless<F>, "MethodFn takes a lambda without captures");
+        return AddMethod<R, A>(std::move(name), &Detail::InvokeStateless<T, R, A, F>, nullptr);
     }
 
     // Editor hooks: after an edit, and just before the asset is saved.
+    // Each takes a lambda without captures.
     template <class F>
-    TypeBuilder& OnEdit(F hook)
+    TypeBuilder& OnEdit(F)
     {
+        static_assert(Detail::IsStateless<F>, "OnEdit takes a lambda without captures");
         if (_fresh) {
-            _info._onEdit = [hook](Object& object) { hook(static_cast<T&>(object)); };
+            _info._onEdit = &Detail::RunStatelessHook<T, F>;
         }
         return *this;
     }
     template <class F>
-    TypeBuilder& BeforeSave(F hook)
+    TypeBuilder& BeforeSave(F)
     {
+        static_assert(Detail::IsStateless<F>, "BeforeSave takes a lambda without captures");
         if (_fresh) {
-            _info._beforeSave = [hook](Object& object) { hook(static_cast<T&>(object)); };
+            _info._beforeSave = &Detail::RunStatelessHook<T, F>;
         }
         return *this;
     }
@@ -174,20 +236,13 @@ public:
     const TypeInfo& Info() const { return _info; }
 
 private:
-    template <class R, class A, class Call>
-    TypeBuilder& AddMethod(std::string name, Call call)
+    template <class R, class A, class Target>
+    TypeBuilder& AddMethod(std::string name, MethodInfo::InvokeFn invoke, Target target)
     {
-        if (!_fresh) {
-            return *this;
+        if (_fresh) {
+            _info._methods.emplace_back(std::move(name), &_info, !std::is_void_v<A>, Detail::ArgumentTypeOf<A>(),
+                                        std::type_index(typeid(R)), invoke, target);
         }
-        std::type_index argumentType = std::is_void_v<A> ? std::type_index(typeid(void))
-                                                         : std::type_index(typeid(std::remove_cv_t<std::remove_reference_t<
-                                                               std::conditional_t<std::is_void_v<A>, int, A>>>));
-        std::string methodName = name;
-        _info._methods.emplace_back(std::move(name), &_info, !std::is_void_v<A>, argumentType, std::type_index(typeid(R)),
-                                    [call, methodName](void* instance, const Value& argument) {
-                                        return call(*static_cast<T*>(instance), argument, methodName);
-                                    });
         return *this;
     }
 

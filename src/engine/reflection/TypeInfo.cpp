@@ -72,7 +72,7 @@ const std::string* TypeInfo::EnumName(long long value) const
 void TypeInfo::RunOnEdit(Object& object) const
 {
     for (const TypeInfo* type : Lineage()) {
-        if (type->_onEdit) {
+        if (type->_onEdit != nullptr) {
             type->_onEdit(object);
         }
     }
@@ -81,7 +81,7 @@ void TypeInfo::RunOnEdit(Object& object) const
 void TypeInfo::RunBeforeSave(Object& object) const
 {
     for (const TypeInfo* type : Lineage()) {
-        if (type->_beforeSave) {
+        if (type->_beforeSave != nullptr) {
             type->_beforeSave(object);
         }
     }

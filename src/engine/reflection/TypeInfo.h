@@ -5,7 +5,6 @@
 
 #include <any>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +26,11 @@ enum class TypeKind {
 // Everything the registry knows of one C++ type.
 class TypeInfo {
 public:
-    using Hook = std::function<void(Object&)>;
+    // Plain functions, one per registered type: no closure objects (and no closure type names).
+    using Hook = void (*)(Object&);
+    using Factory = std::shared_ptr<Object> (*)();
+    using FromObject = void* (*)(Object*);
+    using IsInstanceFn = bool (*)(const Object*);
 
     TypeInfo(std::string name, std::type_index cppType, TypeKind kind, const TypeInfo* base)
         : _name(std::move(name)), _cppType(cppType), _kind(kind), _base(base)
@@ -45,7 +48,7 @@ public:
     bool IsA(const TypeInfo& other) const;
 
     // Object types: a new instance, or nullptr for an abstract type.
-    bool CanCreate() const { return static_cast<bool>(_factory); }
+    bool CanCreate() const { return _factory != nullptr; }
     std::shared_ptr<Object> Create() const { return _factory ? _factory() : nullptr; }
 
     // Object types: the address of `object` seen as this type (for field and method access).
@@ -84,15 +87,15 @@ private:
     std::type_index _cppType;
     TypeKind _kind;
     const TypeInfo* _base;
-    std::function<std::shared_ptr<Object>()> _factory;
-    std::function<void*(Object*)> _fromObject;
-    std::function<bool(const Object*)> _isInstance;
+    Factory _factory = nullptr;
+    FromObject _fromObject = nullptr;
+    IsInstanceFn _isInstance = nullptr;
     std::deque<FieldInfo> _fields;
     std::deque<MethodInfo> _methods;
     std::vector<std::pair<std::string, long long>> _enumValues;
     std::vector<std::any> _attributes; // at most one of each attribute type
-    Hook _onEdit;
-    Hook _beforeSave;
+    Hook _onEdit = nullptr;
+    Hook _beforeSave = nullptr;
 };
 
 template <class A>

@@ -71,7 +71,7 @@ const TypeInfo& TypeRegistry::OfObject(const Object& object) const
         best = Find<Object>();
         std::size_t bestDepth = 0;
         for (const auto& type : _types) {
-            if (type->Kind() != TypeKind::Object || !type->_isInstance || !type->_isInstance(&object)) {
+            if (type->Kind() != TypeKind::Object || type->_isInstance == nullptr || !type->_isInstance(&object)) {
                 continue;
             }
             std::size_t depth = type->Lineage().size();

@@ -234,20 +234,32 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Copy(E& destination, const E& source, const CloneMap&) { destination = source; }
 };
 
+namespace Detail {
+// Stores a resolved reference target into a Ref field through a plain function of the field's
+// target class. One callable type serves every target class, so reading references makes no
+// closure type (nor a type name) per class.
+struct ReferenceAssignment {
+    void* slot;
+    bool (*assign)(void* slot, const std::shared_ptr<Object>& object);
+    bool operator()(const std::shared_ptr<Object>& object) const { return assign(slot, object); }
+};
+} // namespace Detail
+
 template <class U>
 struct ValueCodec<Ref<U>> {
     static void Read(Ref<U>& out, const nlohmann::json& json, ContentReader& reader)
     {
         out.Reset();
-        Ref<U>* target = &out;
-        reader.ReadReference(json, RecordCodec::NameOf(typeid(U)), [target](const std::shared_ptr<Object>& object) {
-            U* cast = dynamic_cast<U*>(object.get());
-            if (cast == nullptr) {
-                return false;
-            }
-            *target = Ref<U>(cast);
-            return true;
-        });
+        reader.ReadReference(json, RecordCodec::NameOf(typeid(U)), Detail::ReferenceAssignment{&out, &Assign});
+    }
+    static bool Assign(void* slot, const std::shared_ptr<Object>& object)
+    {
+        U* cast = dynamic_cast<U*>(object.get());
+        if (cast == nullptr) {
+            return false;
+        }
+        *static_cast<Ref<U>*>(slot) = Ref<U>(cast);
+        return true;
     }
     static nlohmann::json Write(const Ref<U>& value, ContentWriter& writer)
     {

@@ -1,8 +1,19 @@
 #include "engine/render/DirectionalLight.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Scene.h"
 
 namespace Tarnwick::Engine {
+
+void DirectionalLight::OnEnable()
+{
+    GetScene()->ListEnabled(*this);
+}
+
+void DirectionalLight::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
+}
 
 void DirectionalLight::Register(TypeRegistry& registry)
 {

@@ -23,6 +23,11 @@ public:
 
     static void Register(TypeRegistry& registry);
 
+protected:
+    // Enabled lights are listed in their scene, where the render list finds them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     glm::vec4 _color{1.0f, 0.96f, 0.9f, 1.0f};
     float _intensity = 0.8f;

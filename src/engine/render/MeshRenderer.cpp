@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/scene/Scene.h"
 
 namespace Tarnwick::Engine {
 
@@ -26,6 +28,25 @@ Material& MeshRenderer::GetMaterial()
 const Material* MeshRenderer::GetRenderedMaterial() const
 {
     return _material != nullptr ? _material.get() : _sharedMaterial.Get();
+}
+
+const Mesh* MeshRenderer::GetBuiltInMesh() const
+{
+    if (_mesh != _foundMeshName) {
+        _foundMesh = PrimitiveMeshes::Find(_mesh);
+        _foundMeshName = _mesh;
+    }
+    return _foundMesh;
+}
+
+void MeshRenderer::OnEnable()
+{
+    GetScene()->ListEnabled(*this);
+}
+
+void MeshRenderer::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
 }
 
 void MeshRenderer::Register(TypeRegistry& registry)

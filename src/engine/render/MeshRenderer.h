@@ -9,6 +9,7 @@
 
 namespace Tarnwick::Engine {
 
+class Mesh;
 class TypeRegistry;
 
 // Draws a built-in mesh ("Cube", "Quad" and friends; empty draws nothing) of its scene object
@@ -37,10 +38,21 @@ public:
     // material (nullptr when there is none).
     const Material* GetRenderedMaterial() const;
 
+    // The built-in mesh it names (nullptr when there is none), looked up again only when the
+    // name changes.
+    const Mesh* GetBuiltInMesh() const;
+
     static void Register(TypeRegistry& registry);
+
+protected:
+    // Enabled renderers are listed in their scene, where the render list finds them.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _mesh;
+    mutable std::string _foundMeshName;
+    mutable const Mesh* _foundMesh = nullptr;
     Ref<Material> _sharedMaterial;
     std::shared_ptr<Material> _material;
 };

@@ -3,6 +3,7 @@
 #include "engine/log/DebugLog.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/util/Random.h"
@@ -22,9 +23,16 @@ constexpr int maximumCount = 10000;
 
 void ParticleBurst::OnEnable()
 {
+    GetScene()->ListEnabled(*this);
     if (_playOnEnable) {
         Play();
     }
+}
+
+void ParticleBurst::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
+    Stop();
 }
 
 glm::vec3 ParticleBurst::RandomDirection() const

@@ -65,7 +65,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
 
 private:
     glm::vec3 RandomDirection() const;

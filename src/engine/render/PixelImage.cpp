@@ -1,6 +1,9 @@
 #include "engine/render/PixelImage.h"
 
 #define STB_IMAGE_IMPLEMENTATION
+// Content images are PNGs: the other decoders (JPEG and the rest) would only add code.
+#define STBI_ONLY_PNG
+#define STBI_NO_LINEAR
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #include <stb/stb_image.h>

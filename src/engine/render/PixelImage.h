@@ -16,7 +16,7 @@ public:
     // side that is not positive.
     PixelImage(int width, int height, std::uint32_t rgba = 0x000000ffu);
 
-    // Decodes a PNG (or any format stb_image reads) into RGBA. Throws std::runtime_error naming
+    // Decodes a PNG (the one format content images use) into RGBA. Throws std::runtime_error naming
     // the file and the decoder's reason when it cannot.
     static PixelImage Load(const std::filesystem::path& file);
     static PixelImage Decode(const std::vector<std::uint8_t>& bytes, const std::string& source);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFit.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawAboveUi.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MaterialSwitch.h"
@@ -29,6 +30,7 @@ void RegisterRenderTypes()
     ParticleBurst::Register(registry);
     MaterialSwitch::Register(registry);
     VisibilitySwitch::Register(registry);
+    DrawAboveUi::Register(registry);
     RegisterEaseEnum(registry); // the ease a scale effect reads
     ScaleEffect::Register(registry);
     Vibration::Register(registry); // feedback for content to call, like the scale effects

@@ -11,6 +11,16 @@ namespace Tarnwick::Engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void Component::Update()
+{
+    _inheritsUpdate = true;
+}
+
+void Component::LateUpdate()
+{
+    _inheritsLateUpdate = true;
+}
+
 Transform& Component::GetTransform() const
 {
     return _sceneObject->GetTransform();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Tarnwick::Engine {
@@ -43,6 +44,8 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsAwake() const { return _awake; }
     bool IsStarted() const { return _started; }
+    // Grows with each component added to a scene object: orders an object's components.
+    std::uint64_t GetSceneOrder() const { return _sceneOrder; }
 
     static void Register(TypeRegistry& registry);
 
@@ -50,8 +53,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base moments do nothing but note that the component's class has none of its own, so
+    // that its scene stops calling them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,11 +66,16 @@ private:
     friend class ComponentLifecycle;
 
     SceneObject* _sceneObject = nullptr;
+    std::uint64_t _sceneOrder = 0;
+    std::uint64_t _awakeOrder = 0; // the scene's order of first Awakes: Starts run in it
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;
     bool _callbacksEnabled = false; // OnEnable ran and OnDisable has not
     bool _destroyQueued = false;
+    bool _startQueued = false; // waiting in its scene's list of components to start
+    bool _inheritsUpdate = false;     // its Update is the base's (seen when first called)
+    bool _inheritsLateUpdate = false; // likewise LateUpdate
 };
 
 } // namespace Tarnwick::Engine

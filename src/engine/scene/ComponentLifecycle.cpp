@@ -30,6 +30,7 @@ void ComponentLifecycle::Refresh(Component& component)
     bool shouldBeEnabled = component._enabled && component._sceneObject->IsActiveInHierarchy();
     if (shouldBeEnabled && !component._callbacksEnabled) {
         component._callbacksEnabled = true;
+        scene->QueueStart(component);
         scene->Guard(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!shouldBeEnabled && component._callbacksEnabled) {
         component._callbacksEnabled = false;
@@ -62,17 +63,17 @@ void ComponentLifecycle::CallStart(Component& component)
     component.GetScene()->Guard(component, "Start", [&] { component.Start(); });
 }
 
-void ComponentLifecycle::CallUpdate(Component& component)
+void ComponentLifecycle::CallUpdate(Scene& scene, Component& component)
 {
     if (component._started && component._callbacksEnabled && !component.IsDestroyed()) {
-        component.GetScene()->Guard(component, "Update", [&] { component.Update(); });
+        scene.Guard(component, "Update", [&] { component.Update(); });
     }
 }
 
-void ComponentLifecycle::CallLateUpdate(Component& component)
+void ComponentLifecycle::CallLateUpdate(Scene& scene, Component& component)
 {
     if (component._started && component._callbacksEnabled && !component.IsDestroyed()) {
-        component.GetScene()->Guard(component, "LateUpdate", [&] { component.LateUpdate(); });
+        scene.Guard(component, "LateUpdate", [&] { component.LateUpdate(); });
     }
 }
 

@@ -3,6 +3,7 @@
 namespace Tarnwick::Engine {
 
 class Component;
+class Scene;
 
 // Brings a component's awake and enabled moments in line with its state: awakes it the first
 // time it is active in a running scene, calls OnEnable when it becomes enabled and active, and
@@ -14,8 +15,9 @@ public:
     // destroyed.
     static void TearDown(Component& component);
     static void CallStart(Component& component);
-    static void CallUpdate(Component& component);
-    static void CallLateUpdate(Component& component);
+    // Per-frame moments of a component of `scene`.
+    static void CallUpdate(Scene& scene, Component& component);
+    static void CallLateUpdate(Scene& scene, Component& component);
 };
 
 } // namespace Tarnwick::Engine

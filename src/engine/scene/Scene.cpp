@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -32,6 +33,26 @@ public:
 
 Scene::Scene(std::string name, Mode mode) : _name(std::move(name)), _mode(mode) {}
 
+std::uint64_t Scene::NextSceneOrder()
+{
+    static std::atomic<std::uint64_t> order{0};
+    return order.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::size_t Scene::NewListKind()
+{
+    static std::atomic<std::size_t> kinds{0};
+    return kinds.fetch_add(1, std::memory_order_relaxed);
+}
+
+EnabledComponents& Scene::EnabledList(std::size_t kind)
+{
+    if (kind >= _enabled.size()) {
+        _enabled.resize(kind + 1);
+    }
+    return _enabled[kind];
+}
+
 Scene::~Scene()
 {
     if (!_unloaded) {
@@ -52,6 +73,7 @@ SceneObject& Scene::AddObject(std::shared_ptr<SceneObject> object)
         throw std::logic_error("cannot add objects to the unloaded scene " + _name);
     }
     object->_scene = this;
+    object->_sceneOrder = NextSceneOrder();
     _objects.push_back(object);
     auto transform = std::make_shared<Transform>();
     object->_transform = transform.get();
@@ -82,7 +104,23 @@ SceneObject* Scene::FindObject(const std::string& name) const
 
 void Scene::RegisterComponent(Component& component)
 {
-    _components.push_back(&component);
+    // Transforms have no per-frame moments; leaving them out halves the walk of every frame.
+    if (&component != component._sceneObject->_transform) {
+        _components.push_back(&component);
+        _lateComponents.push_back(&component);
+    }
+    component._awakeOrder = ++_awakened;
+    component._startQueued = true;
+    _pendingStart.push_back(&component);
+}
+
+void Scene::QueueStart(Component& component)
+{
+    if (component._started || component._startQueued) {
+        return;
+    }
+    component._startQueued = true;
+    _startsOutOfOrder = _startsOutOfOrder || (!_pendingStart.empty() && _pendingStart.back()->_awakeOrder > component._awakeOrder);
     _pendingStart.push_back(&component);
 }
 
@@ -131,6 +169,7 @@ std::vector<SceneObject*> Scene::CopyTrees(const std::vector<const SceneObject*>
         copy->SetName(source->GetName());
         copy->_activeSelf = source->_activeSelf;
         copy->_scene = this;
+        copy->_sceneOrder = NextSceneOrder();
         map.copies.emplace(source, copy);
         for (const auto& component : source->Components()) {
             if (component->IsDestroyed()) {
@@ -151,6 +190,7 @@ std::vector<SceneObject*> Scene::CopyTrees(const std::vector<const SceneObject*>
                 }
             }
             componentCopy->_sceneObject = copy.get();
+            componentCopy->_sceneOrder = NextSceneOrder();
             componentCopy->_enabled = component->_enabled;
             copy->_components.push_back(componentCopy);
             map.copies.emplace(component.get(), componentCopy);
@@ -251,7 +291,13 @@ void Scene::CompactComponents()
     _componentsDirty = false;
     auto destroyed = [](const Component* component) { return component->IsDestroyed(); };
     _components.erase(std::remove_if(_components.begin(), _components.end(), destroyed), _components.end());
+    _lateComponents.erase(std::remove_if(_lateComponents.begin(), _lateComponents.end(), destroyed),
+                          _lateComponents.end());
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), destroyed), _pendingStart.end());
+    // RunStarts may be walking this one: blank the entries rather than moving the rest up.
+    std::replace_if(
+        _starting.begin(), _starting.end(),
+        [](const Component* component) { return component != nullptr && component->IsDestroyed(); }, nullptr);
     // Only now may the destroyed objects and components be freed: nothing above points at them.
     for (const auto& object : _objects) {
         auto& components = object->_components;
@@ -271,17 +317,41 @@ void Scene::RunStarts()
     if (!IsRunning() || _pendingStart.empty()) {
         return;
     }
-    std::vector<Component*> pending;
-    pending.swap(_pendingStart);
-    for (Component* component : pending) {
-        if (component->IsDestroyed() || component->_started) {
+    // Both lists keep their memory from frame to frame; components queued by a Start wait for
+    // the next frame.
+    _starting.swap(_pendingStart);
+    if (_startsOutOfOrder) {
+        std::sort(_starting.begin(), _starting.end(),
+                  [](const Component* a, const Component* b) { return a->_awakeOrder < b->_awakeOrder; });
+        _startsOutOfOrder = false;
+    }
+    for (std::size_t i = 0; i < _starting.size(); ++i) {
+        Component* component = _starting[i];
+        if (component == nullptr) {
             continue;
         }
-        if (component->IsActiveAndEnabled()) {
+        component->_startQueued = false;
+        if (!component->IsDestroyed() && !component->_started && component->IsActiveAndEnabled()) {
             ComponentLifecycle::CallStart(*component);
-        } else {
-            _pendingStart.push_back(component);
         }
+    }
+    _starting.clear();
+}
+
+template <class Call, class Inherits>
+void Scene::RunFrameMoment(std::vector<Component*>& components, Call call, Inherits inherits)
+{
+    const std::size_t count = components.size();
+    bool prune = false;
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& component = *components[i];
+        const bool inheritedBefore = inherits(&component);
+        call(*this, component);
+        // Read only when it was not set before: a component may destroy itself in its moment.
+        prune = prune || (!inheritedBefore && i < components.size() && components[i] == &component && inherits(&component));
+    }
+    if (prune) {
+        components.erase(std::remove_if(components.begin(), components.end(), inherits), components.end());
     }
 }
 
@@ -290,10 +360,8 @@ void Scene::RunUpdates()
     if (!IsRunning()) {
         return;
     }
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        ComponentLifecycle::CallUpdate(*_components[i]);
-    }
+    RunFrameMoment(_components, ComponentLifecycle::CallUpdate,
+                   [](const Component* component) { return component->_inheritsUpdate; });
 }
 
 void Scene::RunLateUpdates()
@@ -301,10 +369,8 @@ void Scene::RunLateUpdates()
     if (!IsRunning()) {
         return;
     }
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        ComponentLifecycle::CallLateUpdate(*_components[i]);
-    }
+    RunFrameMoment(_lateComponents, ComponentLifecycle::CallLateUpdate,
+                   [](const Component* component) { return component->_inheritsLateUpdate; });
 }
 
 void Scene::FlushDestroyed()
@@ -342,7 +408,10 @@ void Scene::Unload()
     _unloaded = true;
     _pendingDestroy.clear();
     _pendingStart.clear();
+    _starting.clear();
     _components.clear();
+    _lateComponents.clear();
+    _enabled.clear();
     _objects.clear();
 }
 

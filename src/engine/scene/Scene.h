@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/scene/EnabledComponents.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,12 +81,41 @@ public:
 
     // Called by scene objects and components when a component joins the scene.
     void RegisterComponent(Component& component);
+    // Called when a component that has not started becomes enabled: it starts in the next
+    // RunStarts. (A component that is disabled when its turn to start comes is not kept waiting:
+    // enabling it queues it again.)
+    void QueueStart(Component& component);
     // Runs a component moment with the error handler.
     template <class F>
     void Guard(const Component& component, const char* moment, F&& call);
 
     // Awakes and enables the components of a freshly built subtree (content loading, Instantiate).
     void ActivateSubtree(SceneObject& root);
+
+    // The enabled components of kind T, for the kinds that each frame needs to reach fast
+    // (renderers, canvases, lights): such a component lists itself in OnEnable and leaves in
+    // OnDisable. In the scene's order (see EnabledComponents). T names the list only; the items
+    // are the components that listed themselves under it.
+    template <class T>
+    void ListEnabled(T& component)
+    {
+        EnabledList(ListKind<T>()).Add(component);
+    }
+    template <class T>
+    void UnlistEnabled(T& component)
+    {
+        EnabledList(ListKind<T>()).Remove(component);
+    }
+    template <class T>
+    const std::vector<Component*>& Enabled() const
+    {
+        static const std::vector<Component*> none;
+        const std::size_t kind = ListKind<T>();
+        return kind < _enabled.size() ? _enabled[kind].Items() : none;
+    }
+
+    // The next number of the program-wide order that objects and components are added in.
+    static std::uint64_t NextSceneOrder();
 
 private:
     friend class SceneObject;
@@ -95,18 +126,35 @@ private:
     void DestroyNow(Component& component);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
     void CompactComponents();
+    template <class Call, class Inherits>
+    void RunFrameMoment(std::vector<Component*>& components, Call call, Inherits inherits);
+    EnabledComponents& EnabledList(std::size_t kind);
+    static std::size_t NewListKind();
+    template <class T>
+    static std::size_t ListKind()
+    {
+        static const std::size_t kind = NewListKind();
+        return kind;
+    }
 
     std::string _name;
     std::string _path;
     Mode _mode;
     bool _unloaded = false;
     std::vector<std::shared_ptr<SceneObject>> _objects;
-    // Components in creation order; updates walk this by index, so components created during an
-    // update are appended and first updated after their Start.
+    // Components in creation order (but transforms, which have no per-frame moments); updates
+    // walk these by index, so components created during an update are appended and first
+    // updated after their Start. A component whose class has no Update (LateUpdate) of its own
+    // leaves the list once the base moment has been called.
     std::vector<Component*> _components;
+    std::vector<Component*> _lateComponents;
     std::vector<Component*> _pendingStart;
+    std::vector<Component*> _starting; // the components RunStarts is going through
+    std::uint64_t _awakened = 0;
+    bool _startsOutOfOrder = false; // some were queued again after later ones
     std::vector<Ref<Object>> _pendingDestroy;
     bool _componentsDirty = false;
+    std::vector<EnabledComponents> _enabled;
     ErrorHandler _errorHandler;
 };
 

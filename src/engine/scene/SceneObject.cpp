@@ -64,6 +64,7 @@ Component* SceneObject::AddComponentInstance(std::shared_ptr<Component> componen
         throw std::logic_error("cannot add a component to the destroyed object " + GetName());
     }
     component->_sceneObject = this;
+    component->_sceneOrder = Scene::NextSceneOrder();
     _components.push_back(component);
     ComponentLifecycle::Refresh(*component);
     return component.get();

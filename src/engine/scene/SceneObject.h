@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,8 @@ public:
     ~SceneObject() override;
 
     Scene* GetScene() const { return _scene; }
+    // Grows with each object added to a scene: the scene's creation order of its objects.
+    std::uint64_t GetSceneOrder() const { return _sceneOrder; }
     Transform& GetTransform() const { return *_transform; }
 
     bool IsActiveSelf() const { return _activeSelf; }
@@ -91,6 +94,7 @@ private:
     void VisitSubtree(bool includeInactive, F&& visit) const;
 
     Scene* _scene = nullptr;
+    std::uint64_t _sceneOrder = 0;
     Transform* _transform = nullptr;
     bool _activeSelf = true;
     bool _destroyQueued = false;

@@ -7,6 +7,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 namespace Tarnwick::Engine {
 
@@ -110,10 +112,31 @@ glm::mat4 Transform::GetLocalMatrix() const
     return glm::scale(matrix, _localScale);
 }
 
-glm::mat4 Transform::GetLocalToWorldMatrix() const
+bool Transform::WorldMatrixIsCurrent() const
 {
-    glm::mat4 local = GetLocalMatrix();
-    return _parent != nullptr ? _parent->GetLocalToWorldMatrix() * local : local;
+    const std::uint64_t parentVersion = _parent != nullptr ? _parent->_world.version : 0;
+    return _world.version != 0 && _world.parentVersion == parentVersion &&
+           std::memcmp(&_world.position, &_localPosition, sizeof(_localPosition)) == 0 &&
+           std::memcmp(&_world.rotation, &_localRotation, sizeof(_localRotation)) == 0 &&
+           std::memcmp(&_world.scale, &_localScale, sizeof(_localScale)) == 0;
+}
+
+const glm::mat4& Transform::GetLocalToWorldMatrix() const
+{
+    static std::atomic<std::uint64_t> versions{0};
+    if (_parent != nullptr) {
+        _parent->GetLocalToWorldMatrix(); // brings the parent's version up to date first
+    }
+    if (!WorldMatrixIsCurrent()) {
+        const glm::mat4 local = GetLocalMatrix();
+        _world.localToWorld = _parent != nullptr ? _parent->_world.localToWorld * local : local;
+        _world.position = _localPosition;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
+        _world.parentVersion = _parent != nullptr ? _parent->_world.version : 0;
+        _world.version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    return _world.localToWorld;
 }
 
 glm::mat4 Transform::GetWorldToLocalMatrix() const

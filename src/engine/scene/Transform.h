@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,9 @@ public:
     glm::vec3 GetLossyScale() const;
 
     glm::mat4 GetLocalMatrix() const;
-    glm::mat4 GetLocalToWorldMatrix() const;
+    // Kept from the last call while neither this transform's local values nor any ancestor's
+    // have changed, so that drawing a frame of objects that stand still computes no matrices.
+    const glm::mat4& GetLocalToWorldMatrix() const;
     glm::mat4 GetWorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -69,12 +72,27 @@ private:
     friend class Scene;
 
     void DetachFromParent();
+    bool WorldMatrixIsCurrent() const;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+
+    // The world matrix and what it was computed from. The local values are compared, not marked
+    // dirty by the setters, because content loading and cloning write the fields directly. Each
+    // computation takes a new version from one program-wide counter, so a child sees any change
+    // of its parent's matrix (and a new parent) by the version alone; 0 is "never computed".
+    struct WorldCache {
+        glm::mat4 localToWorld{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;
+    };
+    mutable WorldCache _world;
 };
 
 } // namespace Tarnwick::Engine

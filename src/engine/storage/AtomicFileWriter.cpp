@@ -29,10 +29,13 @@ bool WriteAll(int fd, std::string_view contents)
     return true;
 }
 
-// Writes, flushes and closes the temporary file; removes it again when any step fails.
+// Writes, flushes and closes the temporary file; removes it again when any step fails. Whatever
+// an interrupted write or anyone else left at its name goes first, and the file is made new
+// (O_EXCL), so that a link there cannot send the text elsewhere and a pipe cannot block.
 bool WriteTemporary(const std::filesystem::path& temporary, std::string_view contents, std::string& error)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Describe(temporary, "creating the temporary file", errno);
         return false;
@@ -101,9 +104,17 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
         error = path.string() + ": write interrupted before the rename; " + temporary.string() + " left behind";
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Describe(path, "renaming the temporary file over it", errno);
+    if (!RenameTemporaryOver(path, error)) {
         ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::RenameTemporaryOver(const std::filesystem::path& path, std::string& error)
+{
+    if (::rename(TemporaryPathFor(path).c_str(), path.c_str()) != 0) {
+        error = Describe(path, "renaming the temporary file over it", errno);
         return false;
     }
     return SyncFolder(FolderOf(path), error);

@@ -25,8 +25,14 @@ public:
     static bool Write(const std::filesystem::path& path, std::string_view contents, std::string& error,
         const BeforeRenameHook& beforeRename = {});
 
+    // The last steps of Write: renames the temporary file of `path` over it and flushes the
+    // folder. Finishes a write that was interrupted after its temporary file was complete.
+    // Returns false, with the file and the failing step in `error`; the temporary file then stays.
+    static bool RenameTemporaryOver(const std::filesystem::path& path, std::string& error);
+
     // The temporary file that Write uses for `path`: "<name>.tmp" in the same folder. A stray
-    // one, left by an interrupted write, is overwritten by the next write; readers ignore it.
+    // one, left by an interrupted write, is replaced by the next write (whatever it is: a file,
+    // a link, a pipe); a reader that finds one decides whether it finishes the interrupted write.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 };
 

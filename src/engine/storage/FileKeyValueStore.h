@@ -11,11 +11,13 @@ class StoredTextFile;
 // A key-value store kept in one JSON file (layout: KeyValueFileFormat; behaviour:
 // PersistentKeyValueStore).
 //
-// Opening removes a temporary file left by a save that was interrupted before its rename, then
-// loads the file. A damaged file is renamed to "<name>.damaged" ("-2", "-3" ... when taken). Save
+// Opening finishes a save that was interrupted before its rename when its temporary file is
+// whole and newer than the file, and removes that temporary file otherwise; then it loads the
+// file. A damaged file is renamed to "<name>.damaged" ("-2", "-3" ... when taken). Save
 // writes atomically (AtomicFileWriter), creating the file's folder when it is missing, so a crash
-// mid-save leaves the previous file. Callers save at moments of their choosing (the frame loop at
-// the end of a frame, on pause and on quit); the destructor saves what is still pending.
+// mid-save leaves the previous file. Callers save at moments of their choosing (the game at the
+// end of every frame that changed something, and on quit); the destructor saves what is still
+// pending.
 class FileKeyValueStore final : public PersistentKeyValueStore {
 public:
     explicit FileKeyValueStore(std::filesystem::path path);

@@ -34,6 +34,10 @@ public:
     // the changes stay in memory and the next Save tries again.
     virtual bool Save() = 0;
 
+    // Why the last Save failed, naming where the store keeps its data; empty when it succeeded,
+    // when none has run yet, and for stores that keep nothing beyond memory.
+    virtual const std::string& LastSaveError() const = 0;
+
 protected:
     IKeyValueStore() = default;
     IKeyValueStore(const IKeyValueStore&) = default;

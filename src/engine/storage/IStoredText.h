@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Tarnwick::Engine {
@@ -10,6 +11,8 @@ namespace Tarnwick::Engine {
 class IStoredText {
 public:
     enum class ReadResult { Read, Missing, Failed };
+    // Whether a text is whole: written to its end, in the layout the store reads.
+    using TextCheck = std::function<bool(const std::string&)>;
 
     virtual ~IStoredText() = default;
 
@@ -24,6 +27,18 @@ public:
     // Replaces the store's entry in one step: an interrupted write leaves the previous text.
     // Returns false with the reason (naming the entry) in `error`.
     virtual bool Write(const std::string& text, std::string& error) = 0;
+
+    // Deals with what a write left behind when it stopped after its text was complete but before
+    // that text replaced the entry (a crash between a file's flush and its rename): when the text
+    // left behind is newer than the entry and `isWhole` accepts it, it becomes the entry (the
+    // write is finished); otherwise it is removed. Called before the entry is read. Returns a line
+    // for the log saying what was done; empty when nothing was left behind. By default there is
+    // never anything: entries replaced whole in one call leave nothing behind.
+    virtual std::string FinishInterruptedWrite(const TextCheck& isWhole)
+    {
+        static_cast<void>(isWhole);
+        return {};
+    }
 
     // True when no entry has this name.
     virtual bool IsFree(const std::string& name) const = 0;

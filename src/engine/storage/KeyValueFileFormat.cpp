@@ -1,5 +1,7 @@
 #include "engine/storage/KeyValueFileFormat.h"
 
+#include "engine/util/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -44,13 +46,7 @@ std::string ChildPointer(const std::string& parent, const std::string& token)
 // A short sample of a value for error texts.
 std::string Describe(const StoreJson& value)
 {
-    constexpr std::size_t kMaxLength = 40;
-    std::string text = value.dump();
-    if (text.size() > kMaxLength) {
-        text.resize(kMaxLength);
-        text += "...";
-    }
-    return text;
+    return JsonText::Excerpt(value, 40);
 }
 
 bool Fail(std::string& error, const std::string& pointer, const std::string& what)
@@ -256,13 +252,11 @@ bool KeyValueFileFormat::Read(std::string_view text, KeyValueMap& values, std::s
     values.clear();
     StoreJson root;
     try {
-        root = StoreJson::parse(text.begin(), text.end());
-    } catch (const StoreJson::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return false;
-    } catch (const StoreJson::exception& e) {
-        error = std::string("a number is out of range: ") + e.what();
-        return false;
+        root = JsonText::Parse<StoreJson>(text);
+    } catch (const JsonTextError& e) {
+        const char* what = e.GetKind() == JsonTextError::Kind::NumberOutOfRange ? "a number is out of range: "
+                                                                                 : "not valid JSON: ";
+        return Fail(error, e.JsonPath(), what + std::string(e.what()));
     }
     KeyValueMap read;
     if (!ReadRoot(root, read, error)) {

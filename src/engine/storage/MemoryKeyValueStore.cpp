@@ -23,6 +23,12 @@ bool SameValue(const KeyValue& a, const KeyValue& b)
 
 MemoryKeyValueStore::MemoryKeyValueStore(KeyValueMap values) : _values(std::move(values)) {}
 
+const std::string& MemoryKeyValueStore::LastSaveError() const
+{
+    static const std::string none;
+    return none;
+}
+
 bool MemoryKeyValueStore::HasKey(std::string_view key) const
 {
     return _values.find(key) != _values.end();

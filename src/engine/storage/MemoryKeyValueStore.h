@@ -4,6 +4,7 @@
 #include "engine/storage/KeyValue.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Tarnwick::Engine {
 
@@ -29,6 +30,7 @@ public:
     void DeleteAll() override;
 
     bool Save() override { return true; }
+    const std::string& LastSaveError() const override;
 
     const KeyValueMap& Values() const { return _values; }
 

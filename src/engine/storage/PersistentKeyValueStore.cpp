@@ -93,6 +93,11 @@ bool PersistentKeyValueStore::Save()
 
 void PersistentKeyValueStore::Load()
 {
+    _lastLoadNote = _storage->FinishInterruptedWrite([](const std::string& candidate) {
+        KeyValueMap values;
+        std::string ignored;
+        return KeyValueFileFormat::Read(candidate, values, ignored);
+    });
     std::string text;
     std::string fault;
     switch (_storage->Read(text, fault)) {

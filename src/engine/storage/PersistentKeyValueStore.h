@@ -14,7 +14,9 @@ namespace Tarnwick::Engine {
 // A key-value store kept as one text (layout: KeyValueFileFormat) in a place given by an
 // IStoredText: the behaviour that the file store and the browser's local storage store share.
 //
-// Opening loads the text. A missing entry is a fresh, empty store and no error. Text that cannot
+// Opening first lets the storage finish or discard a write that was interrupted after its text
+// was complete (IStoredText::FinishInterruptedWrite; LastLoadNote() says what was done), then
+// loads the text. A missing entry is a fresh, empty store and no error. Text that cannot
 // be decoded (truncated, malformed, values of the wrong kind) is never thrown away: it is moved
 // to "<name>.damaged" ("<name>.damaged-2", "-3" ... when taken), LastLoadError() says where it
 // was, what was wrong and where it went, and the store starts empty. An entry that cannot be read
@@ -23,7 +25,8 @@ namespace Tarnwick::Engine {
 //
 // Writes change memory only and mark the store dirty; a write that stores the value already held
 // changes nothing. Save() writes the text only when dirty, in one step. Callers save at moments of
-// their choosing; the destructor saves what is still pending. Main thread only.
+// their choosing (the games: at the end of every frame that changed something, and on exit);
+// the destructor saves what is still pending. Main thread only.
 class PersistentKeyValueStore : public IKeyValueStore {
 public:
     explicit PersistentKeyValueStore(std::unique_ptr<IStoredText> storage);
@@ -50,6 +53,8 @@ public:
     bool Save() override;
 
     bool IsDirty() const { return _values.Revision() != _savedRevision; }
+    // Grows with every change of what the store holds (MemoryKeyValueStore::Revision).
+    std::uint64_t Revision() const { return _values.Revision(); }
 
     // Every value held, in key order.
     const KeyValueMap& Values() const { return _values.Values(); }
@@ -57,8 +62,12 @@ public:
     // Empty when the text loaded cleanly or did not exist yet.
     const std::string& LastLoadError() const { return _lastLoadError; }
 
+    // What opening did besides loading (an interrupted write finished or discarded); empty when
+    // there was nothing of the kind.
+    const std::string& LastLoadNote() const { return _lastLoadNote; }
+
     // Empty when the last Save succeeded or none has run.
-    const std::string& LastSaveError() const { return _lastSaveError; }
+    const std::string& LastSaveError() const override { return _lastSaveError; }
 
     // The name damaged text was moved to on open; empty when none was.
     const std::string& DamagedCopyName() const { return _damagedCopyName; }
@@ -81,6 +90,7 @@ private:
     std::uint64_t _savedRevision = 0;
     bool _savesRefused = false;
     std::string _lastLoadError;
+    std::string _lastLoadNote;
     std::string _lastSaveError;
     std::string _damagedCopyName;
 };

@@ -1,6 +1,7 @@
 #include "engine/storage/StoredTextFile.h"
 
 #include "engine/storage/AtomicFileWriter.h"
+#include "engine/util/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,38 +16,50 @@ namespace Tarnwick::Engine {
 
 namespace {
 
+// Only a regular file is read, so a FIFO or a device in the store's place cannot block the start.
 IStoredText::ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return IStoredText::ReadResult::Missing;
-        }
-        error = std::string("opening failed: ") + std::strerror(errno);
-        return IStoredText::ReadResult::Failed;
+    constexpr std::uintmax_t kMaxStoreBytes = std::uintmax_t{4} << 20;
+    switch (RegularFile::TryRead(path, text, error, kMaxStoreBytes)) {
+    case RegularFile::Outcome::Read:
+        return IStoredText::ReadResult::Read;
+    case RegularFile::Outcome::Missing:
+        return IStoredText::ReadResult::Missing;
+    case RegularFile::Outcome::Refused:
+        break;
     }
-    char buffer[16384];
-    IStoredText::ReadResult result = IStoredText::ReadResult::Read;
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            text.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = std::string("reading failed: ") + std::strerror(errno);
-            result = IStoredText::ReadResult::Failed;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
+    return IStoredText::ReadResult::Failed;
 }
 
-void RemoveLeftoverTemporary(const std::filesystem::path& path)
+bool ModifiedLater(const struct stat& a, const struct stat& b)
 {
-    std::error_code ignored;
-    std::filesystem::remove(AtomicFileWriter::TemporaryPathFor(path), ignored);
+    if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) {
+        return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
+    }
+    return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
+// Why the temporary file of an interrupted write cannot finish it; empty when it can: it is a
+// regular file, written after the file it was to replace (or that file is missing), and whole.
+std::string UnfinishableBecause(const std::filesystem::path& path, const std::filesystem::path& temporary,
+                                const struct stat& left, const IStoredText::TextCheck& isWhole)
+{
+    if (!S_ISREG(left.st_mode)) {
+        return "it is not a regular file";
+    }
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) == 0 && !ModifiedLater(left, target)) {
+        return "it is not newer than " + path.string();
+    }
+    std::string text;
+    std::string error;
+    if (ReadWholeFile(temporary, text, error) != IStoredText::ReadResult::Read) {
+        return error.empty() ? std::string("it is gone") : error;
+    }
+    if (!isWhole(text)) {
+        return "it is incomplete";
+    }
+    return {};
 }
 
 bool CreateFolderOf(const std::filesystem::path& path, std::string& error)
@@ -69,8 +82,28 @@ StoredTextFile::StoredTextFile(std::filesystem::path path) : _path(std::move(pat
 
 IStoredText::ReadResult StoredTextFile::Read(std::string& text, std::string& error)
 {
-    RemoveLeftoverTemporary(_path);
     return ReadWholeFile(_path, text, error);
+}
+
+std::string StoredTextFile::FinishInterruptedWrite(const TextCheck& isWhole)
+{
+    const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(_path);
+    struct stat left {};
+    if (::lstat(temporary.c_str(), &left) != 0) {
+        return {};
+    }
+    const std::string because = UnfinishableBecause(_path, temporary, left, isWhole);
+    if (because.empty()) {
+        std::string error;
+        if (!AtomicFileWriter::RenameTemporaryOver(_path, error)) {
+            return temporary.string() + ": finishing the save it holds failed: " + error;
+        }
+        return temporary.string() + ": finished the save that was interrupted before its rename";
+    }
+    std::error_code removal;
+    std::filesystem::remove(temporary, removal);
+    const std::string what = temporary.string() + ": the save that was interrupted before its rename is not used (" + because + ")";
+    return removal ? what + "; removing it failed: " + removal.message() : what + "; removed it";
 }
 
 bool StoredTextFile::Write(const std::string& text, std::string& error)

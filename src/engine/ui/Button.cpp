@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRect.h"
 
 namespace Tarnwick::Engine {
@@ -27,7 +28,8 @@ void Button::Update()
     const Pointer& pointer = Pointer::Primary();
     // Hit-tested before the pressed shrink, so that the edge does not flicker under the finger.
     const bool over = ui->GetLayoutRect().Contains(pointer.Position());
-    if (pointer.WasPressedThisFrame() && over) {
+    // Only a press that no UI drawn over the button takes; asked only when a press begins on it.
+    if (pointer.WasPressedThisFrame() && over && UiRaycaster::TakesPressAt(GetSceneObject(), pointer.Position())) {
         _tracking = true;
     }
     if (_tracking && pointer.WasReleasedThisFrame()) {

@@ -14,7 +14,8 @@ class TypeRegistry;
 // on it clicks (a tap inside one frame too). While held down with the pointer over it, the button
 // shows it: the Image on the same object is tinted by `pressedTint` and the object is scaled by
 // `pressedScale`; both go back when the pointer is released or leaves. A button that is not
-// interactable ignores the pointer.
+// interactable ignores the pointer. A press that begins where UI drawn over the button blocks the
+// pointer (UiRaycaster) is not the button's.
 class Button final : public Component {
 public:
     BindableCallbackList<> onClick;

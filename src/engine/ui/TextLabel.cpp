@@ -54,7 +54,20 @@ void TextLabel::BuildGlyphQuads(std::vector<GlyphQuad>& out) const
     style.horizontal = _horizontalAlignment;
     style.vertical = _verticalAlignment;
     style.lineSpacing = _lineSpacing;
-    TextLayout::Build(*atlas, _text, ui->GetScreenRect(), style, out);
+    const PixelRect rect = ui->GetScreenRect();
+    Layout& kept = _layout;
+    if (kept.atlas != atlas || kept.text != _text || !(kept.rect == rect) || kept.pixelHeight != style.pixelHeight ||
+        kept.horizontal != style.horizontal || kept.vertical != style.vertical || kept.lineSpacing != style.lineSpacing) {
+        TextLayout::Build(*atlas, _text, rect, style, kept.quads);
+        kept.text = _text;
+        kept.rect = rect;
+        kept.pixelHeight = style.pixelHeight;
+        kept.horizontal = style.horizontal;
+        kept.vertical = style.vertical;
+        kept.lineSpacing = style.lineSpacing;
+        kept.atlas = atlas;
+    }
+    out.assign(kept.quads.begin(), kept.quads.end());
 }
 
 void TextLabel::Register(TypeRegistry& registry)

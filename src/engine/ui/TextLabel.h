@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/GlyphQuad.h"
+#include "engine/ui/PixelRect.h"
 #include "engine/ui/TextAlignment.h"
 
 #include <glm/vec4.hpp>
@@ -37,6 +38,7 @@ public:
     // The atlas it draws from, or nullptr when the font cannot be loaded (reported once).
     const GlyphAtlas* GetAtlas() const;
     // Lays the text out in its rectangle; `out` is cleared first. Nothing without a UiRect or a font.
+    // The layout is kept and given again while the text, its rectangle and its style stay.
     void BuildGlyphQuads(std::vector<GlyphQuad>& out) const;
 
     static void Register(TypeRegistry& registry);
@@ -48,6 +50,19 @@ private:
     HorizontalTextAlignment _horizontalAlignment = HorizontalTextAlignment::Center;
     VerticalTextAlignment _verticalAlignment = VerticalTextAlignment::Middle;
     float _lineSpacing = 1.0f;
+
+    // The last layout and what it was made from.
+    struct Layout {
+        std::string text;
+        PixelRect rect;
+        float pixelHeight = 0.0f;
+        HorizontalTextAlignment horizontal = HorizontalTextAlignment::Center;
+        VerticalTextAlignment vertical = VerticalTextAlignment::Middle;
+        float lineSpacing = 0.0f;
+        const GlyphAtlas* atlas = nullptr;
+        std::vector<GlyphQuad> quads;
+    };
+    mutable Layout _layout;
 };
 
 } // namespace Tarnwick::Engine

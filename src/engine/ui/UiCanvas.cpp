@@ -2,6 +2,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -16,6 +18,27 @@ float UiCanvas::GetScaleFactor() const
 PixelRect UiCanvas::GetScreenRect() const
 {
     return PixelRect{{0.0f, 0.0f}, Screen::GetSize()};
+}
+
+const UiCanvas* UiCanvas::DrawnOn(const SceneObject& object)
+{
+    const UiCanvas* canvas = object.GetComponent<UiCanvas>();
+    return canvas != nullptr && !object.IsDestroyed() && canvas->IsActiveAndEnabled() ? canvas : nullptr;
+}
+
+bool UiCanvas::DrawsInTree(const SceneObject& object, bool root)
+{
+    return object.IsActiveSelf() && !object.IsDestroyed() && (root || object.GetComponent<UiCanvas>() == nullptr);
+}
+
+void UiCanvas::OnEnable()
+{
+    GetScene()->ListEnabled(*this);
+}
+
+void UiCanvas::OnDisable()
+{
+    GetScene()->UnlistEnabled(*this);
 }
 
 void UiCanvas::Register(TypeRegistry& registry)

@@ -5,6 +5,7 @@
 
 namespace Tarnwick::Engine {
 
+class SceneObject;
 class TypeRegistry;
 
 // The root of a screen-space UI: its scene object's children are laid out over the whole screen
@@ -27,7 +28,18 @@ public:
     // The whole screen.
     PixelRect GetScreenRect() const;
 
+    // The canvas on `object` when it is drawn (live, active and enabled), or nullptr.
+    static const UiCanvas* DrawnOn(const SceneObject& object);
+    // Whether `object` is drawn as part of the canvas tree it belongs to: it is live and active
+    // itself, and is not a nested canvas (which draws on its own); `root` is the canvas's object.
+    static bool DrawsInTree(const SceneObject& object, bool root);
+
     static void Register(TypeRegistry& registry);
+
+protected:
+    // Enabled canvases are listed in their scene, where the UI draw list finds them.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float _referenceShortSide = 1080.0f;

@@ -57,9 +57,10 @@ void UiDrawList::CollectCanvases(const SceneManager& scenes)
         if (!scene->IsRunning()) {
             continue;
         }
-        for (const auto& object : scene->Objects()) {
-            const UiCanvas* canvas = object->GetComponent<UiCanvas>();
-            if (canvas != nullptr && !object->IsDestroyed() && canvas->IsActiveAndEnabled()) {
+        for (const Component* listed : scene->Enabled<UiCanvas>()) {
+            // An object's first canvas speaks for it, as GetComponent would find it.
+            const auto* canvas = static_cast<const UiCanvas*>(listed);
+            if (canvas == canvas->GetSceneObject().GetComponent<UiCanvas>()) {
                 _canvases.push_back(canvas);
             }
         }
@@ -75,8 +76,8 @@ void UiDrawList::CollectCanvases(const SceneManager& scenes)
 
 void UiDrawList::DrawTree(const SceneObject& object, bool root)
 {
-    if (!object.IsActiveSelf() || object.IsDestroyed() || (!root && object.GetComponent<UiCanvas>() != nullptr)) {
-        return; // a nested canvas draws on its own
+    if (!UiCanvas::DrawsInTree(object, root)) {
+        return;
     }
     if (const Image* image = object.GetComponent<Image>(); image != nullptr && image->IsEnabled()) {
         DrawImage(*image);

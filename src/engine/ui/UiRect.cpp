@@ -70,7 +70,8 @@ void UiRect::Register(TypeRegistry& registry)
         .Field("anchorMax", &UiRect::_anchorMax)
         .Field("pivot", &UiRect::_pivot)
         .Field("anchoredPosition", &UiRect::_anchoredPosition)
-        .Field("sizeDelta", &UiRect::_sizeDelta);
+        .Field("sizeDelta", &UiRect::_sizeDelta)
+        .Field("blocksPointer", &UiRect::_blocksPointer);
 }
 
 } // namespace Tarnwick::Engine

@@ -21,6 +21,9 @@ class UiCanvas;
 //
 // The scene object's local scale shrinks or grows the element about its pivot after that
 // (pressed buttons, punch tweens), and its children with it.
+//
+// With `blocksPointer` the element takes a press inside its layout rectangle, so that buttons and
+// scene objects (tiles) under it do not get it (see UiRaycaster); a Button always does.
 class UiRect final : public Component {
 public:
     const glm::vec2& GetAnchorMin() const { return _anchorMin; }
@@ -38,6 +41,8 @@ public:
     void SetAnchoredPosition(const glm::vec2& position) { _anchoredPosition = position; }
     const glm::vec2& GetSizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(const glm::vec2& size) { _sizeDelta = size; }
+    bool BlocksPointer() const { return _blocksPointer; }
+    void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
     // On the screen, in pixels, after the local scale.
     PixelRect GetScreenRect() const;
@@ -57,6 +62,7 @@ private:
     glm::vec2 _pivot{0.5f, 0.5f};
     glm::vec2 _anchoredPosition{0.0f, 0.0f};
     glm::vec2 _sizeDelta{100.0f, 100.0f};
+    bool _blocksPointer = false;
 };
 
 } // namespace Tarnwick::Engine

@@ -1,6 +1,7 @@
 #include "framework/input/TouchSessionRecording.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/input/PointerSample.h"
 #include "engine/reflection/ContentError.h"
 #include "engine/reflection/ContentReader.h"
 #include "engine/reflection/ObjectFields.h"
@@ -34,6 +35,11 @@ public:
 std::string Number(double value)
 {
     return nlohmann::json(value).dump();
+}
+
+bool IsFileCoordinate(float value)
+{
+    return std::isfinite(value) && std::abs(value) <= Engine::PointerSample::MaxFileCoordinate;
 }
 
 } // namespace
@@ -80,6 +86,15 @@ void TouchSessionRecording::Check(const std::string& file) const
         }
     }
     const std::vector<TouchState>& states = TouchStates();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const glm::vec2 position = states[i].GetMousePosition();
+        if (!IsFileCoordinate(position.x) || !IsFileCoordinate(position.y)) {
+            fail("/touchStates/" + std::to_string(i) + "/mousePosition",
+                 "a position must be finite pixels within " +
+                     std::to_string(static_cast<int>(Engine::PointerSample::MaxFileCoordinate)) + " of 0, found (" +
+                     Number(position.x) + ", " + Number(position.y) + ")");
+        }
+    }
     if (states.size() != frameSeconds.size()) {
         fail("/touchStates", "holds " + std::to_string(states.size()) + " touch samples for " +
                                  std::to_string(frameSeconds.size()) + " frames; a recording has one of each per frame");
@@ -99,8 +114,9 @@ void TouchSessionRecording::Check(const std::string& file) const
                                   "before, found frame " + std::to_string(change.frame) + " after frame " +
                                       std::to_string(screenSizes[i - 1].frame));
         }
-        if (change.width < 1 || change.height < 1) {
-            fail(path, "a screen size must be at least 1 by 1 pixels, found " + std::to_string(change.width) + " by " +
+        if (change.width < 1 || change.height < 1 || change.width > MaxScreenSide || change.height > MaxScreenSide) {
+            fail(path, "a screen size must be from 1 by 1 to " + std::to_string(MaxScreenSide) + " by " +
+                           std::to_string(MaxScreenSide) + " pixels, found " + std::to_string(change.width) + " by " +
                            std::to_string(change.height));
         }
     }

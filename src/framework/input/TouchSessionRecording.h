@@ -31,6 +31,9 @@ namespace Tarnwick::Framework {
 // its own (`"$type": "TouchSessionRecording"`) that any asset database can load.
 class TouchSessionRecording final : public TouchInputSystemRecorder {
 public:
+    // The largest screen side a recording may give, in pixels.
+    static constexpr int MaxScreenSide = 16384;
+
     const std::string& GetScene() const { return scene; }
     void SetScene(std::string value) { scene = std::move(value); }
     int GetStoredLevel() const { return storedLevel; }
@@ -51,9 +54,10 @@ public:
 
     // Throws Engine::ContentError naming `file` and the JSON path of the first value a replay
     // cannot use: a stored level below 1, a frame time that is negative or not a number, a touch
-    // sample count that is not the frame count, screen sizes that do not start at frame 1, are out
-    // of frame order or are smaller than 1 by 1. (Reading the file already refuses touch states
-    // outside the enumeration.)
+    // sample count that is not the frame count, a touch position that is not finite or lies
+    // further than PointerSample::MaxFileCoordinate from 0, screen sizes that do not start at
+    // frame 1, are out of frame order or are outside 1 to MaxScreenSide pixels a side. (Reading
+    // the file already refuses touch states outside the enumeration.)
     void Check(const std::string& file) const;
 
     // The asset file's text: one member per line, and one array element per line.

@@ -5,11 +5,14 @@
 #include "framework/services/ServiceAttribute.h"
 #include "framework/valuestate/KeyValueStores.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Framework {
 
 int LevelService::CurrentLevel() const
 {
-    return KeyValueStores::Current().GetInt(Key, 1);
+    // Levels count from 1: a stored number below that reads as 1.
+    return std::max(1, KeyValueStores::Current().GetInt(Key, 1));
 }
 
 void LevelService::SetCurrentLevel(int level)

@@ -16,7 +16,7 @@ public:
     static constexpr const char* Key = "LEVEL";
     static constexpr const char* TutorialKey = "TUTORIAL";
 
-    // The level stored under "LEVEL", 1 when none is.
+    // The level stored under "LEVEL", 1 when none is or when it is below 1.
     int CurrentLevel() const;
     void SetCurrentLevel(int level);
 

@@ -4,11 +4,14 @@
 #include "engine/storage/IKeyValueStore.h"
 #include "framework/valuestate/KeyValueStores.h"
 
+#include <algorithm>
+
 namespace Tarnwick::Framework {
 
 int LevelServiceSO::CurrentLevel() const
 {
-    return KeyValueStores::Current().GetInt(LevelKey, _starterLevel);
+    // Levels count from 1: a stored number below that (a damaged or hand-edited store) reads as 1.
+    return std::max(1, KeyValueStores::Current().GetInt(LevelKey, _starterLevel));
 }
 
 void LevelServiceSO::SetCurrentLevel(int level)

@@ -13,8 +13,8 @@ namespace Tarnwick::Framework {
 
 // The player's current level and stage, kept in the current key-value store (KeyValueStores) under
 // the asset's keys and nowhere else: every read asks the store, every write stores at once. With
-// nothing stored they read the asset's starter level and stage. Throws std::logic_error when no
-// store is current.
+// nothing stored they read the asset's starter level and stage; a stored level below 1 (levels
+// count from 1) reads as 1. Throws std::logic_error when no store is current.
 class LevelServiceSO final : public Engine::AssetObject, public IService {
 public:
     int CurrentLevel() const;

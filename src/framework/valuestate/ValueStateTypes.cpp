@@ -16,6 +16,7 @@
 #include "framework/valuestate/IntValuePersistentStateSO.h"
 #include "framework/valuestate/IntValueStateSO.h"
 #include "framework/valuestate/LongValuePersistentStateSO.h"
+#include "framework/valuestate/SaveFailureNotice.h"
 #include "framework/valuestate/StringPersistentValueStateSO.h"
 #include "framework/valuestate/StringValueSO.h"
 #include "framework/valuestate/TransformDataSO.h"
@@ -77,6 +78,7 @@ void RegisterValueStateTypes()
     Engine::RegisterAudioTypes(); // the clip type AudioClipSO refers to
     AudioClipSO::Register(registry);
     DebuggerLogSO::Register(registry);
+    SaveFailureNotice::Register(registry);
 }
 
 } // namespace Tarnwick::Framework

@@ -306,7 +306,8 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     if (placement.taps < 0) {
         return "a negative number of taps";
     }
-    for (int tap = 0; tap < placement.taps; ++tap) {
+    // Four quarter turns bring a tile back as it was, so only the remainder is tapped.
+    for (int tap = 0; tap < placement.taps % LevelSolutionPlacement::TurnsPerRound; ++tap) {
         Tap(*tile);
     }
     const Engine::Transform* anchor = AnchorBlock(*tile);
@@ -431,6 +432,18 @@ void LevelPlay::WaitForEnd()
     for (int frame = 0; frame < MaxWaitFrames && _reported == Outcome::None; ++frame) {
         RunFrame();
     }
+}
+
+PlacementReport LevelPlay::ReadState() const
+{
+    PlacementReport report;
+    ReadLevelState(report);
+    return report;
+}
+
+const std::vector<std::string>& LevelPlay::AnalyticsLines() const
+{
+    return _log->Lines();
 }
 
 int LevelPlay::GetStoredLevel() const

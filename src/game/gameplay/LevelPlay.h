@@ -75,6 +75,11 @@ public:
     std::string PressButton(const std::string& label);
     // Whether a button whose label reads `label` is on screen.
     bool ShowsButton(const std::string& label) const { return FindButton(label) != nullptr; }
+    // The level as it stands now, read as a placement's report reads it (board, moves, goals,
+    // hand and queue; no placement, stage or outcome).
+    PlacementReport ReadState() const;
+    // Every analytics report of the play so far, one JSON text a line, across scene loads.
+    const std::vector<std::string>& AnalyticsLines() const;
 
     int GetLevel() const { return _level; }
     // The level number the play's key-value store holds ("LEVEL"; 1 before any is stored).

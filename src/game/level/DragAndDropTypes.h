@@ -2,9 +2,9 @@
 
 namespace Tarnwick::Game {
 
-// Registers the drag-and-drop content types with the engine's type registry: TileDragAndDrop. It
-// builds on the tile and touch input types (RegisterGameTypes registers all of them). Safe to
-// call more than once.
+// Registers the drag-and-drop content types with the engine's type registry: TileDragAndDrop and
+// CarriedTileOnTop. They build on the tile and touch input types (RegisterGameTypes registers all
+// of them). Safe to call more than once.
 void RegisterDragAndDropTypes();
 
 } // namespace Tarnwick::Game

@@ -13,11 +13,11 @@
 #include "game/board/ISpot.h"
 #include "game/board/ITerminal.h"
 #include "game/level/LevelBoardGridDictionarySO.h"
+#include "game/level/LevelLimits.h"
 #include "game/level/LevelPrototype.h"
 #include "game/level/LevelPrototypeSO.h"
 
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -71,10 +71,11 @@ void LevelBoardGridMounterFactory::Check(const LevelPrototype& prototype, const 
     if (grid.rows < 1 || grid.columns < 1) {
         throw std::invalid_argument(where + " needs at least one row and one column");
     }
-    const std::int64_t cells = static_cast<std::int64_t>(grid.rows) * grid.columns;
-    if (cells > std::numeric_limits<int>::max()) {
-        throw std::invalid_argument(where + " has too many cells");
+    if (grid.rows > LevelLimits::MaxBoardSide || grid.columns > LevelLimits::MaxBoardSide) {
+        throw std::invalid_argument(where + " is too large: a board has at most " +
+                                    std::to_string(LevelLimits::MaxBoardSide) + " rows and columns");
     }
+    const std::int64_t cells = static_cast<std::int64_t>(grid.rows) * grid.columns;
     if (static_cast<std::int64_t>(grid.keys.size()) != cells) {
         throw std::invalid_argument(where + " needs " + std::to_string(cells) + " keys, one per cell, but has " +
                                     std::to_string(grid.keys.size()));

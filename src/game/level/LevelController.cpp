@@ -14,6 +14,7 @@
 #include "game/level/LevelController.HandAux.h"
 #include "game/level/LevelHand.h"
 #include "game/level/LevelHandMounterFactory.h"
+#include "game/level/LevelLimits.h"
 #include "game/level/LevelPrototypeSO.h"
 #include "game/level/TileDragAndDrop.h"
 #include "game/match/Match.h"
@@ -160,9 +161,19 @@ void LevelController::CheckLevel(const LevelPrototype& prototype, const std::str
 {
     LevelBoardGridMounterFactory::Check(prototype, levelName);
     LevelHandMounterFactory::Check(prototype, levelName);
-    if (prototype.handSpots < 0) {
-        throw std::invalid_argument("level \"" + levelName + "\" has " + std::to_string(prototype.handSpots) +
-                                    " hand spots; it needs 0 or more");
+    const std::string level = "level \"" + levelName + "\"";
+    if (prototype.handSpots < LevelLimits::MinHandSpots || prototype.handSpots > LevelLimits::MaxHandSpots) {
+        throw std::invalid_argument(level + ": _handSpots is " + std::to_string(prototype.handSpots) +
+                                    "; a hand has " + std::to_string(LevelLimits::MinHandSpots) + " to " +
+                                    std::to_string(LevelLimits::MaxHandSpots) + " spots");
+    }
+    if (prototype.movements < 0 || prototype.movements > LevelLimits::MaxMoves) {
+        throw std::invalid_argument(level + ": moves is " + std::to_string(prototype.movements) + "; a level has 0 to " +
+                                    std::to_string(LevelLimits::MaxMoves) + " moves");
+    }
+    if (prototype.HandSets().size() > static_cast<std::size_t>(LevelLimits::MaxMoves)) {
+        throw std::invalid_argument(level + ": the hand holds " + std::to_string(prototype.HandSets().size()) +
+                                    " tiles; a level deals at most " + std::to_string(LevelLimits::MaxMoves));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiRaycaster.h"
 #include "framework/input/TouchInputSystemSO.h"
 #include "game/board/RequiredReference.h"
 #include "game/tile/TileController.h"
@@ -94,6 +95,10 @@ void TileDragAndDrop::Unsubscribe()
 
 void TileDragAndDrop::OnTouchBeginHandler(Framework::TouchInput touch)
 {
+    // A touch that begins on UI that blocks the pointer (a button, a panel) is the UI's.
+    if (Engine::UiRaycaster::TopmostBlockingAt(touch.Position) != nullptr) {
+        return;
+    }
     const Engine::Ray ray = ResolveCamera().ScreenPointToRay(touch.Position);
     for (const Engine::Ref<TileController>& target : _target) {
         const TileController* tile = target.Get();

@@ -29,7 +29,8 @@ class TileController;
 //
 //   touch begins   the first tile of Targets, in list order, whose box the camera's ray through
 //                  the touch hits is picked (the first in the list, not the nearest); a touch that
-//                  hits no box leaves the picked tile as it was.
+//                  hits no box, or begins on UI that blocks the pointer (Engine::UiRaycaster),
+//                  leaves the picked tile as it was.
 //   touch held     a tick whose own movement, squared in pixels, exceeds _dragDeadZone starts a
 //                  drag: OnSelected is raised, and in the same tick the tile takes
 //                  _draggingTargetScale and moves to where the ray meets the horizontal plane

@@ -1,5 +1,8 @@
 #include "game/levelsource/BoardText.h"
 
+#include "engine/util/JsonText.h"
+#include "game/level/LevelLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -24,9 +27,10 @@ bool ReadRows(std::string_view text, nlohmann::json& rows, std::string& error)
 {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& fault) {
-        return Fail(error, std::string("malformed JSON: ") + fault.what());
+        root = Engine::JsonText::Parse<nlohmann::json>(text);
+    } catch (const Engine::JsonTextError& fault) {
+        return Fail(error, "malformed JSON at " + (fault.JsonPath().empty() ? std::string("/") : fault.JsonPath()) +
+                               ": " + fault.what());
     }
     if (!root.is_object()) {
         return Fail(error, std::string("the text is not a JSON object (found ") + root.type_name() + ")");
@@ -38,10 +42,19 @@ bool ReadRows(std::string_view text, nlohmann::json& rows, std::string& error)
     if (!keys->is_array()) {
         return Fail(error, std::string("\"keys\" is not a list of rows (found ") + keys->type_name() + ")");
     }
+    if (keys->size() > static_cast<std::size_t>(LevelLimits::MaxBoardSide)) {
+        return Fail(error, "\"keys\" has " + std::to_string(keys->size()) + " rows; a board has at most " +
+                               std::to_string(LevelLimits::MaxBoardSide));
+    }
     for (std::size_t row = 0; row < keys->size(); ++row) {
         if (!(*keys)[row].is_array()) {
             return Fail(error, "row " + std::to_string(row) + " of \"keys\" is not a list of cell keys (found " +
                                    (*keys)[row].type_name() + ")");
+        }
+        if ((*keys)[row].size() > static_cast<std::size_t>(LevelLimits::MaxBoardSide)) {
+            return Fail(error, "row " + std::to_string(row) + " of \"keys\" has " +
+                                   std::to_string((*keys)[row].size()) + " cells; a board has at most " +
+                                   std::to_string(LevelLimits::MaxBoardSide) + " columns");
         }
     }
     rows = std::move(*keys);
@@ -77,10 +90,6 @@ bool BoardText::TryParse(std::string_view text, BoardGridPrototype& grid, std::s
     }
     const std::size_t rowCount = rows.size();
     const std::size_t columnCount = LongestRow(rows);
-    if (columnCount != 0 && rowCount > MaxCells / columnCount) {
-        return Fail(error, "a board of " + std::to_string(rowCount) + " rows and " + std::to_string(columnCount) +
-                               " columns has more than " + std::to_string(MaxCells) + " cells");
-    }
     std::vector<BoardGridPrototypeCell> cells;
     cells.reserve(rowCount * columnCount);
     for (std::size_t y = 0; y < rowCount; ++y) {

@@ -16,12 +16,10 @@ namespace Tarnwick::Game {
 //
 // The board is as many rows high as the list and as wide as its longest row. The last row of the
 // text is board row 0. A row shorter than the board is filled with "-" (the empty-space key), and
-// an entry that is not a text becomes a cell without a key.
+// an entry that is not a text becomes a cell without a key. A board has at most
+// LevelLimits::MaxBoardSide rows and columns; a larger text is refused before anything is built.
 class BoardText {
 public:
-    // More cells than any board of the game needs; a larger text is refused rather than allocated.
-    static constexpr std::size_t MaxCells = 1000000;
-
     // Parses `text` into `grid`. On failure `grid` is cleared, `error` says what is wrong and the
     // result is false.
     static bool TryParse(std::string_view text, BoardGridPrototype& grid, std::string& error);

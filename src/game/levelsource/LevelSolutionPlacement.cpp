@@ -1,6 +1,7 @@
 #include "game/levelsource/LevelSolutionPlacement.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/level/LevelLimits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,6 +50,12 @@ LevelSolutionPlacement ReadPlacement(std::string_view text, const std::string& e
     if (placement.handSpot < 0 || placement.taps < 0) {
         throw std::invalid_argument(entry + ": the hand spot and the number of taps cannot be negative");
     }
+    if (placement.handSpot >= LevelLimits::MaxHandSpots) {
+        throw std::invalid_argument(entry + ": the hand spot " + std::to_string(placement.handSpot) +
+                                    " is past the last; a hand has at most " +
+                                    std::to_string(LevelLimits::MaxHandSpots) + " spots, numbered from 0");
+    }
+    placement.taps %= LevelSolutionPlacement::TurnsPerRound;
     return placement;
 }
 
@@ -69,6 +76,10 @@ std::vector<LevelSolutionPlacement> LevelSolutionPlacement::ParseList(std::strin
         const std::size_t end = std::min(text.find(';', start), text.size());
         const std::string_view entry = Trim(text.substr(start, end - start));
         ++number;
+        if (!entry.empty() && placements.size() == MaxPlacements) {
+            throw std::invalid_argument("placement " + std::to_string(number) + ": a line of play holds at most " +
+                                        std::to_string(MaxPlacements) + " placements");
+        }
         if (!entry.empty()) {
             placements.push_back(ReadPlacement(entry, "placement " + std::to_string(number)));
         } else if (end < text.size()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/level/LevelLimits.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +30,17 @@ struct LevelSolutionPlacement {
     // "hand spot 0, 1 tap, cell (2, 3)".
     std::string Describe() const;
 
+    // Quarter turns that bring a tile back to where it started.
+    static constexpr int TurnsPerRound = 4;
+    // The most placements a line of play holds: the most moves a level has.
+    static constexpr std::size_t MaxPlacements = static_cast<std::size_t>(LevelLimits::MaxMoves);
+
     // Reads a line of play written "SPOT:TAPS:COLUMN,ROW;SPOT:TAPS:COLUMN,ROW;..." (whole
-    // numbers; spaces around entries and a trailing ";" allowed). Throws std::invalid_argument
-    // naming the entry (1-based) and what is wrong with it: a missing part, a part that is not a
-    // whole number, a negative hand spot or number of taps. An empty text is no placements.
+    // numbers; spaces around entries and a trailing ";" allowed). The taps are kept modulo
+    // TurnsPerRound (5 taps turn a tile as 1 does). Throws std::invalid_argument naming the entry
+    // (1-based) and what is wrong with it: a missing part, a part that is not a whole number, a
+    // negative hand spot or number of taps, a hand spot past the last a hand has, or more than
+    // MaxPlacements placements. An empty text is no placements.
     static std::vector<LevelSolutionPlacement> ParseList(std::string_view text);
 
     // Registers the record "LevelSolutionPlacement" with its fields "handSpot", "taps", "column"

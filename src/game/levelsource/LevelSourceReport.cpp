@@ -1,12 +1,14 @@
 #include "game/levelsource/LevelSourceReport.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/reflection/ContentError.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "framework/progress/LevelService.h"
 #include "framework/valuestate/KeyValueStores.h"
+#include "game/level/LevelLimits.h"
 #include "game/level/LevelPrototype.h"
 #include "game/level/LevelPrototypeSO.h"
 #include "game/levelsource/TileTurnsReport.h"
@@ -50,15 +52,22 @@ nlohmann::ordered_json RowJson(const BoardGridPrototype& board, int y)
 {
     nlohmann::ordered_json row = nlohmann::ordered_json::array();
     for (int x = 0; x < board.columns; ++x) {
-        const std::size_t index = static_cast<std::size_t>(x + y * board.columns);
+        const std::size_t index = static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(board.columns);
         row.push_back(index < board.keys.size() ? board.keys[index].key : std::string());
     }
     return row;
 }
 
-// The board's size and its rows, top row first.
-nlohmann::ordered_json BoardJson(const BoardGridPrototype& board)
+// The board's size and its rows, top row first. A board beyond the game's bounds is refused
+// rather than listed cell by cell.
+nlohmann::ordered_json BoardJson(const BoardGridPrototype& board, const LevelPrototypeSO& source)
 {
+    if (board.rows < 0 || board.columns < 0 || board.rows > LevelLimits::MaxBoardSide ||
+        board.columns > LevelLimits::MaxBoardSide) {
+        throw Engine::ContentError(source.GetAssetPath(), "/_boardPrototype", "the board of " + std::to_string(board.rows) + " rows and " +
+                                    std::to_string(board.columns) + " columns is outside 0 to " +
+                                    std::to_string(LevelLimits::MaxBoardSide) + " rows and columns");
+    }
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int y = board.rows - 1; y >= 0; --y) {
         rows.push_back(RowJson(board, y));
@@ -164,7 +173,7 @@ nlohmann::ordered_json LevelSourceReport::Describe(const LevelPrototypeSO& sourc
             {"moves", prototype.movements},
             {"handSpots", prototype.handSpots},
             {"goals", GoalsJson(source.GetGoals())},
-            {"board", BoardJson(prototype.boardGrid)},
+            {"board", BoardJson(prototype.boardGrid, source)},
             {"hand", HandJson(prototype.HandSets(), prototype.handSpots)},
             {"queue", QueueJson(prototype.HandSets(), prototype.handSpots)}};
 }

@@ -11,6 +11,7 @@
 #include "game/board/Collectable.h"
 #include "game/goals/CollectableGoalSO.h"
 #include "game/goals/Goal.h"
+#include "game/level/LevelLimits.h"
 #include "game/tile/TileOrientation.h"
 
 #include <algorithm>
@@ -274,6 +275,12 @@ std::size_t ProceduralLevelPrototypeSO::HandLength() const
     if (moves < 0) {
         LogFault("moves is " + std::to_string(moves) + "; the hand is left empty");
         return 0;
+    }
+    if (moves > LevelLimits::MaxMoves) {
+        // The level itself is refused when it is mounted; the hand is not drawn at that size.
+        LogFault("moves is " + std::to_string(moves) + ", more than the " + std::to_string(LevelLimits::MaxMoves) +
+                 " a level may have; only that many tiles are drawn");
+        return static_cast<std::size_t>(LevelLimits::MaxMoves);
     }
     return static_cast<std::size_t>(moves);
 }

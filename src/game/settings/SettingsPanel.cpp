@@ -48,7 +48,6 @@ void SettingsPanel::Open()
         return;
     }
     _open = true;
-    Cover();
     ShowConfirmation(false);
     ShowStates();
     _panel->SetActive(true);
@@ -61,34 +60,6 @@ void SettingsPanel::Close()
     }
     _open = false;
     SetActive(_panel, false);
-    Uncover();
-}
-
-void SettingsPanel::Cover()
-{
-    if (TileDragAndDrop* input = _tileInput.Get()) {
-        _inputWasEnabled = input->IsEnabled();
-        input->SetEnabled(false);
-    }
-    _buttonsWereInteractable.assign(_coveredButtons.size(), false);
-    for (std::size_t i = 0; i < _coveredButtons.size(); ++i) {
-        if (Engine::Button* button = _coveredButtons[i].Get()) {
-            _buttonsWereInteractable[i] = button->IsInteractable();
-            button->SetInteractable(false);
-        }
-    }
-}
-
-void SettingsPanel::Uncover()
-{
-    if (TileDragAndDrop* input = _tileInput.Get()) {
-        input->SetEnabled(_inputWasEnabled);
-    }
-    for (std::size_t i = 0; i < _coveredButtons.size() && i < _buttonsWereInteractable.size(); ++i) {
-        if (Engine::Button* button = _coveredButtons[i].Get()) {
-            button->SetInteractable(_buttonsWereInteractable[i]);
-        }
-    }
 }
 
 void SettingsPanel::ToggleSound()
@@ -213,8 +184,6 @@ void SettingsPanel::Register(Engine::TypeRegistry& registry)
         .Field("_panel", &SettingsPanel::_panel)
         .Field("_options", &SettingsPanel::_options)
         .Field("_confirmation", &SettingsPanel::_confirmation)
-        .Field("_tileInput", &SettingsPanel::_tileInput)
-        .Field("_coveredButtons", &SettingsPanel::_coveredButtons)
         .Field("_settings", &SettingsPanel::_settings)
         .Field("_hapticsService", &SettingsPanel::_hapticsService)
         .Field("_translations", &SettingsPanel::_translations)

@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/haptics/HapticsServiceSO.h"
 #include "framework/haptics/UserGameSettingsServiceSO.h"
@@ -12,7 +11,6 @@
 #include "framework/progress/LevelServiceSO.h"
 #include "framework/services/SceneLoaderServiceSO.h"
 #include "framework/valuestate/StringPersistentValueStateSO.h"
-#include "game/level/TileDragAndDrop.h"
 #include "game/settings/SettingsLanguage.h"
 
 #include <cstddef>
@@ -29,10 +27,8 @@ namespace Tarnwick::Game {
 // remembered in `_languageState`), and resetting the progress behind a confirmation. Buttons call
 // its methods by name.
 //
-// While the panel is open the tile input (`_tileInput`) is off, and so are the buttons it covers
-// (`_coveredButtons`: buttons take every tap inside their rectangle, whatever lies above them);
-// closing gives each back the state it had when the panel opened, so a level that had ended stays
-// without tile input.
+// The panel's backdrop blocks the pointer (Engine::UiRaycaster), so while it is open neither the
+// buttons nor the tiles under it take a touch.
 //
 // On waking, a remembered language that is one of `_languages` becomes the current one (otherwise
 // the platform's language stands). The option labels show the source texts of the on/off texts
@@ -66,10 +62,6 @@ private:
     // Logs an error naming `field` when `present` is false.
     bool Require(bool present, const char* field) const;
     void ShowConfirmation(bool shown);
-    // Turns the tile input and the covered buttons off, remembering their states.
-    void Cover();
-    // Gives them back the states Cover found.
-    void Uncover();
     void ShowStates();
     // The index in `_languages` of the current language; 0 when it is none of them.
     std::size_t CurrentLanguage();
@@ -78,8 +70,6 @@ private:
     Engine::Ref<Engine::SceneObject> _panel;
     Engine::Ref<Engine::SceneObject> _options;
     Engine::Ref<Engine::SceneObject> _confirmation;
-    Engine::Ref<TileDragAndDrop> _tileInput;
-    std::vector<Engine::Ref<Engine::Button>> _coveredButtons;
     Engine::Ref<Framework::UserGameSettingsServiceSO> _settings;
     // Switched with the haptics flag, so vibration comes back at once when it is turned on again
     // (the service switches the vibration library off at load when the flag is off). Optional.
@@ -98,8 +88,6 @@ private:
     Engine::Ref<Framework::StringInternationalizableValueSO> _hapticsOffText;
 
     bool _open = false;
-    bool _inputWasEnabled = true;
-    std::vector<bool> _buttonsWereInteractable;
 };
 
 } // namespace Tarnwick::Game

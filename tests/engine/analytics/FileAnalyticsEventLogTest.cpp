@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#ifndef __EMSCRIPTEN__
+#include <sys/stat.h>
+#endif
+
 namespace Tarnwick::Engine {
 namespace {
 
@@ -68,6 +72,17 @@ TEST(FileAnalyticsEventLogTest, AFileItCannotOpenIsReportedAndTriedAgain)
     EXPECT_TRUE(log.LastError().empty());
     EXPECT_EQ(folder.Read("analytics.jsonl"), "kept\n");
 }
+
+#ifndef __EMSCRIPTEN__
+TEST(FileAnalyticsEventLogTest, AFifoInItsPlaceIsRefusedWithoutBlocking)
+{
+    TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "analytics.jsonl").c_str(), 0600), 0);
+    FileAnalyticsEventLog log(folder / "analytics.jsonl");
+    EXPECT_FALSE(log.Append("lost"));
+    EXPECT_NE(log.LastError().find("is not a regular file"), std::string::npos) << log.LastError();
+}
+#endif
 
 } // namespace
 } // namespace Tarnwick::Engine

@@ -186,7 +186,7 @@ const char* const GoodNext = R"({"$type": "TestRecipe", "next": {"$ref": "bad.js
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentFaultTest,
     ::testing::Values(
-        ContentFault{"MalformedJson", {{"a.json", "{\"$type\": \"TestRecipe\",\n \"count\": }"}}, "a.json", "",
+        ContentFault{"MalformedJson", {{"a.json", "{\"$type\": \"TestRecipe\",\n \"count\": }"}}, "a.json", "/count",
                      "malformed JSON at line 2"},
         ContentFault{"MissingType", {{"a.json", R"({"count": 1})"}}, "a.json", "/$type", "\"$type\""},
         ContentFault{"UnknownType", {{"a.json", R"({"$type": "NoSuchThing"})"}}, "a.json", "/$type",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reflection/ContentReader.h"
+#include "engine/reflection/ObjectFields.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,22 @@ public:
 
 class Unregistered : public DerivedHolder {};
 
+// A class whose registered members sit behind a base that comes before its Object base, so that
+// neither the members nor the Object part start where the instance does.
+class Weighing {
+public:
+    virtual ~Weighing() = default;
+    double weight = 1.0;
+    void SetWeight(double value) { weight = value; }
+};
+
+class WeighedHolder : public Weighing, public Holder {
+public:
+    std::vector<std::string> tags;
+    Ref<Holder> partner;
+    int edits = 0;
+};
+
 void RegisterTestTypes()
 {
     TypeRegistry& registry = TypeRegistry::Instance();
@@ -55,7 +72,28 @@ void RegisterTestTypes()
         .Method("Add", &Holder::Add)
         .Method("Twice", &Holder::Twice);
     registry.RegisterObject<DerivedHolder, Holder>("TestDerivedHolder").Field("label", &DerivedHolder::label);
+    registry.RegisterObject<WeighedHolder, Holder>("TestWeighedHolder")
+        .Field("weight", static_cast<double WeighedHolder::*>(&WeighedHolder::weight))
+        .Field("tags", &WeighedHolder::tags)
+        .Field("partner", &WeighedHolder::partner)
+        .Method("SetWeight", &WeighedHolder::SetWeight)
+        .MethodFn<double>("Weight", [](WeighedHolder& self) { return self.weight; })
+        .MethodFn<void, int>("AddTwice", [](WeighedHolder& self, int amount) { self.count += 2 * amount; })
+        .OnEdit([](WeighedHolder& self) { ++self.edits; });
 }
+
+class NoWriterReferences : public ContentWriter {
+public:
+    nlohmann::json WriteReference(const Object* target) override
+    {
+        return target == nullptr ? nlohmann::json() : nlohmann::json(target->GetName());
+    }
+};
+
+class NoCopies : public CloneMap {
+public:
+    std::shared_ptr<Object> CopyOf(const Object*) const override { return nullptr; }
+};
 
 // Resolves "$ref" names from a map; enough to read fields outside an asset database.
 class MapReader : public ContentReader {
@@ -180,6 +218,55 @@ TEST_F(TypeRegistryTest, FieldsAreReadAndSetByName)
     EXPECT_TRUE(field->Set(holder->GetTypeInfo().InstanceOf(*holder), Value::Of(9LL)));
     EXPECT_EQ(holder->count, 9);
     EXPECT_FALSE(field->Set(holder->GetTypeInfo().InstanceOf(*holder), Value::Of(std::string("no"))));
+}
+
+TEST_F(TypeRegistryTest, MembersBehindAnotherBaseAreReachedWhereTheyLive)
+{
+    auto holder = std::make_shared<WeighedHolder>();
+    auto partner = std::make_shared<Holder>();
+    partner->SetName("Partner");
+    MapReader reader;
+    reader.targets["p"] = partner;
+    ObjectFields::Read(*holder,
+                       nlohmann::json::parse(R"({"count": 2, "weight": 2.5, "tags": ["a", "b"], "partner": {"$ref": "p"}})"),
+                       reader);
+    EXPECT_EQ(holder->count, 2);
+    EXPECT_DOUBLE_EQ(holder->weight, 2.5);
+    EXPECT_EQ(holder->tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(holder->partner.Get(), partner.get());
+
+    const TypeInfo& type = holder->GetTypeInfo();
+    ASSERT_EQ(type.Name(), "TestWeighedHolder");
+    void* instance = type.InstanceOf(*holder);
+    EXPECT_EQ(type.FindField("weight")->Address(instance), &holder->weight);
+    EXPECT_EQ(type.FindField("tags")->Address(instance), &holder->tags);
+    EXPECT_EQ(type.FindField("count")->Address(type.FindField("count")->Owner().InstanceOf(*holder)), &holder->count);
+    EXPECT_EQ(*type.FindField("tags")->Get(instance).TryGet<std::vector<std::string>>(), holder->tags);
+
+    NoWriterReferences writer;
+    const nlohmann::json written = ObjectFields::Write(*holder, writer);
+    EXPECT_EQ(written.at("weight"), 2.5);
+    EXPECT_EQ(written.at("tags"), nlohmann::json::parse(R"(["a", "b"])"));
+    EXPECT_EQ(written.at("partner"), "Partner");
+    EXPECT_EQ(written.at("count"), 2);
+
+    WeighedHolder copy;
+    ObjectFields::Copy(*holder, copy, NoCopies());
+    EXPECT_DOUBLE_EQ(copy.weight, 2.5);
+    EXPECT_EQ(copy.tags, holder->tags);
+    EXPECT_EQ(copy.partner.Get(), partner.get());
+    EXPECT_EQ(copy.count, 2);
+
+    type.FindMethod("SetWeight")->Invoke(instance, Value::Of(4));
+    EXPECT_DOUBLE_EQ(holder->weight, 4.0);
+    EXPECT_DOUBLE_EQ(*type.FindMethod("Weight")->Invoke(instance).TryGet<double>(), 4.0);
+    type.FindMethod("AddTwice")->Invoke(instance, Value::Of(3));
+    EXPECT_EQ(holder->count, 8);
+    EXPECT_THROW(type.FindMethod("AddTwice")->Invoke(instance, Value()), std::invalid_argument);
+    type.FindMethod("Add")->Invoke(type.FindMethod("Add")->Owner().InstanceOf(*holder), Value::Of(1));
+    EXPECT_EQ(holder->count, 9);
+    type.RunOnEdit(*holder);
+    EXPECT_EQ(holder->edits, 1);
 }
 
 } // namespace

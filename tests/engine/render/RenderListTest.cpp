@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/DrawAboveUi.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Engine {
 namespace {
@@ -156,6 +158,68 @@ TEST_F(RenderListTest, VerticesAreInWorldSpaceAndAMirrorKeepsFrontFacesFront)
     }
 }
 
+// Building again over the same list writes only the vertices of what moved or changed colour,
+// and always ends with what a fresh list would hold; renderers draw in the scene's order, not
+// in the order they were enabled.
+TEST_F(RenderListTest, ABuildAgainRewritesOnlyWhatChangedAndMatchesAFreshOne)
+{
+    std::vector<MeshRenderer*> cubes;
+    for (int x = 0; x < 4; ++x) {
+        cubes.push_back(&Add("Cube", x % 2 == 0 ? red : blue, {x, 0, 0}));
+    }
+    Add("Quad", glass, {0, 1, 0});
+    const auto matchesAFreshList = [&](const char* when) {
+        RenderList fresh;
+        fresh.Build(app.Scenes(), viewPosition);
+        ASSERT_EQ(fresh.Vertices().size(), list.Vertices().size()) << when;
+        for (std::size_t i = 0; i < fresh.Vertices().size(); ++i) {
+            ASSERT_EQ(fresh.Vertices()[i].position, list.Vertices()[i].position) << when << ", vertex " << i;
+            ASSERT_EQ(fresh.Vertices()[i].normal, list.Vertices()[i].normal) << when << ", vertex " << i;
+            ASSERT_EQ(fresh.Vertices()[i].color, list.Vertices()[i].color) << when << ", vertex " << i;
+        }
+        EXPECT_EQ(fresh.Indices(), list.Indices()) << when;
+        EXPECT_EQ(fresh.Batches().size(), list.Batches().size()) << when;
+    };
+    const std::size_t cube = VerticesOf("Cube");
+    Build();
+    const std::vector<DrawVertex> first = list.Vertices();
+    EXPECT_TRUE(list.IndicesChanged());
+    EXPECT_EQ(list.ChangedVerticesEnd() - list.ChangedVerticesBegin(), list.Vertices().size());
+
+    Build();
+    EXPECT_EQ(list.ChangedVerticesBegin(), list.ChangedVerticesEnd()) << "nothing changed";
+    EXPECT_FALSE(list.IndicesChanged());
+
+    cubes[2]->GetTransform().SetPosition({2, 3, 0});
+    Build();
+    EXPECT_EQ(list.ChangedVerticesBegin(), 2 * cube);
+    EXPECT_EQ(list.ChangedVerticesEnd(), 3 * cube);
+    EXPECT_FALSE(list.IndicesChanged());
+    matchesAFreshList("after a move");
+
+    cubes[1]->GetMaterial().SetColor({1, 1, 0, 1});
+    Build();
+    EXPECT_EQ(list.ChangedVerticesBegin(), cube);
+    EXPECT_EQ(list.ChangedVerticesEnd(), 2 * cube);
+    matchesAFreshList("after a colour change");
+
+    cubes[0]->SetEnabled(false);
+    Build();
+    EXPECT_TRUE(list.IndicesChanged());
+    matchesAFreshList("with a renderer disabled");
+    cubes[0]->SetEnabled(true);
+    Build();
+    for (std::size_t i = 0; i < cube; ++i) {
+        ASSERT_EQ(list.Vertices()[i].position, first[i].position) << "the first object's cube comes first again";
+    }
+    matchesAFreshList("with the renderer enabled again");
+
+    cubes[3]->GetTransform().SetLocalScale({-1, 1, 1});
+    Build();
+    EXPECT_TRUE(list.IndicesChanged()) << "a mirror turns the triangles";
+    matchesAFreshList("after a mirror");
+}
+
 TEST_F(RenderListTest, ABatchNeverOutgrowsSixteenBitIndices)
 {
     const std::size_t perSphere = VerticesOf("Sphere");
@@ -229,6 +293,44 @@ TEST_F(RenderListTest, EmissionAndTransparencyComeFromTheMaterial)
         EXPECT_EQ(style.color, c.color) << c.shader;
     }
     EXPECT_FALSE(SurfaceStyle::Of(nullptr).lit);
+}
+
+TEST_F(RenderListTest, RenderersUnderAnEnabledDrawAboveUiMakeTheirOwnLayer)
+{
+    MeshRenderer& ground = Add("Cube", red);
+    MeshRenderer& carried = Add("Cube", blue, {0, 1, 0});
+    SceneObject& child = World().CreateObject("Carried child");
+    child.GetTransform().SetParent(&carried.GetTransform());
+    child.AddComponent<MeshRenderer>()->SetMesh("Cube");
+    const std::size_t cube = VerticesOf("Cube");
+    const auto layerVertices = [&](RenderLayer layer) {
+        list.Build(app.Scenes(), viewPosition, layer);
+        std::size_t count = 0;
+        for (const RenderBatch& batch : list.Batches()) {
+            count += batch.vertexCount;
+        }
+        return count;
+    };
+    const struct {
+        const char* name;
+        bool above;
+        bool enabled;
+        std::size_t scene;
+        std::size_t aboveUi;
+    } cases[] = {
+        {"no mark", false, true, 3 * cube, 0},
+        {"the carried object and its child above the UI", true, true, cube, 2 * cube},
+        {"the mark turned off", true, false, 3 * cube, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.above) {
+            DrawAboveUi::Set(carried.GetSceneObject(), c.enabled);
+        }
+        EXPECT_EQ(layerVertices(RenderLayer::Scene), c.scene) << c.name;
+        EXPECT_EQ(list.OtherLayerCount(), c.aboveUi / cube) << c.name;
+        EXPECT_EQ(layerVertices(RenderLayer::AboveUi), c.aboveUi) << c.name;
+    }
+    EXPECT_EQ(ground.GetSceneObject().GetComponent<DrawAboveUi>(), nullptr);
 }
 
 } // namespace

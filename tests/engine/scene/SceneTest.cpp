@@ -121,6 +121,37 @@ TEST_F(SceneTest, ComponentsOnObjectsThatAreInactiveWaitUntilActivated)
     EXPECT_TRUE(child.IsActiveSelf());
 }
 
+// A component that was disabled when its turn to start came starts once enabled, and Starts of
+// one frame run in the order the components first awoke, however they were enabled.
+TEST_F(SceneTest, StartsWaitForEnablingAndRunInAwakeOrder)
+{
+    SceneObject& a = scene.CreateObject("a");
+    auto* early = a.AddComponent<Recorder>();
+    early->SetEnabled(false);
+    RunFrame(scene);
+    SceneObject& b = scene.CreateObject("b");
+    b.AddComponent<Recorder>();
+    early->SetEnabled(true);
+    Journal().clear();
+    RunFrame(scene);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                                   "b.LateUpdate"}));
+    // Enabled and disabled again before the frame: nothing starts, and enabling later still does.
+    SceneObject& c = scene.CreateObject("c");
+    auto* late = c.AddComponent<Recorder>();
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    late->SetEnabled(false);
+    Journal().clear();
+    RunFrame(scene);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    late->SetEnabled(true);
+    Journal().clear();
+    RunFrame(scene);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                                   "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(SceneTest, ReferencesReadAsNoneOnceTheTargetIsDestroyed)
 {
     SceneObject& a = scene.CreateObject("a");

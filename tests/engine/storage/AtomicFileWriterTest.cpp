@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace Tarnwick::Engine {
 namespace {
 
@@ -43,6 +45,45 @@ TEST_F(AtomicFileWriterTest, InterruptionBeforeTheRenameLeavesTheTargetUntouched
     EXPECT_THAT(error, HasSubstr("interrupted"));
     EXPECT_EQ(TemporaryFolder::ReadText(path), "old");
     EXPECT_EQ(TemporaryFolder::ReadText(temporary), "new") << "flushed in full before the rename";
+}
+
+// Whatever sits at the temporary file's name is replaced, never written through: a link there
+// would send the text elsewhere, and opening a pipe there for writing would block forever.
+TEST_F(AtomicFileWriterTest, ALinkAtTheTemporaryNameIsReplacedNotFollowed)
+{
+    const std::filesystem::path elsewhere = folder / "elsewhere.txt";
+    TemporaryFolder::WriteText(elsewhere, "keep");
+    std::filesystem::create_symlink(elsewhere, temporary);
+    std::string error;
+    ASSERT_TRUE(AtomicFileWriter::Write(path, "new", error)) << error;
+    EXPECT_EQ(TemporaryFolder::ReadText(path), "new");
+    EXPECT_EQ(TemporaryFolder::ReadText(elsewhere), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+}
+
+#ifndef __EMSCRIPTEN__
+TEST_F(AtomicFileWriterTest, APipeAtTheTemporaryNameDoesNotBlockTheWrite)
+{
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
+    std::string error;
+    ASSERT_TRUE(AtomicFileWriter::Write(path, "new", error)) << error;
+    EXPECT_EQ(TemporaryFolder::ReadText(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+#endif
+
+TEST_F(AtomicFileWriterTest, FinishingAnInterruptedWriteRenamesTheTemporaryFileOver)
+{
+    TemporaryFolder::WriteText(path, "old");
+    TemporaryFolder::WriteText(temporary, "new");
+    std::string error;
+    ASSERT_TRUE(AtomicFileWriter::RenameTemporaryOver(path, error)) << error;
+    EXPECT_EQ(TemporaryFolder::ReadText(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    EXPECT_FALSE(AtomicFileWriter::RenameTemporaryOver(path, error)) << "nothing left to finish";
+    EXPECT_THAT(error, HasSubstr(path.string()));
+    EXPECT_EQ(TemporaryFolder::ReadText(path), "new");
 }
 
 TEST_F(AtomicFileWriterTest, MissingFolderFailsNamingTheFile)

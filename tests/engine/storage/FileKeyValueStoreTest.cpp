@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace Tarnwick::Engine {
 namespace {
@@ -147,15 +151,105 @@ TEST_F(FileKeyValueStoreTest, WriteInterruptedBeforeTheRenameLosesNothing)
     EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile) << "opening alone does not rewrite the file";
 }
 
-TEST_F(FileKeyValueStoreTest, FirstWriteInterruptedBeforeTheRenameStartsEmpty)
+constexpr const char* kNewerSave = R"({"version": 1, "values": {"LEVEL": {"int": 9}, "name": {"string": "Ann"}}})";
+
+// A kill between the temporary file's flush and its rename leaves the newest save complete in
+// the temporary file: opening finishes that save when the file is whole and newer than the
+// store's file, and removes it otherwise.
+struct InterruptedSaveCase {
+    const char* name;
+    bool fileExists;         // the store's file holds kGoodFile (LEVEL 3)
+    const char* leftover;    // the temporary file's text
+    int leftoverAge;         // seconds after (+) or before (-) the store's file it was written
+    int level;               // LEVEL after opening; 0: none stored
+    const char* note;        // part of the load note
+};
+
+const InterruptedSaveCase kInterruptedSaveCases[] = {
+    {"WholeAndNewer", true, kNewerSave, 10, 9, "finished the save"},
+    {"WholeAndNoFileYet", false, kNewerSave, 0, 9, "finished the save"},
+    {"WholeButOlder", true, kNewerSave, -10, 3, "is not newer than"},
+    {"WholeButWrittenAtTheSameTime", true, kNewerSave, 0, 3, "is not newer than"},
+    {"CutShort", true, R"({"version": 1, "values": {"LEVEL": {"int": 9}, "na)", 10, 3, "it is incomplete"},
+    {"CutShortAndNoFileYet", false, R"({"version": 1, "values": {"LEV)", 0, 0, "it is incomplete"},
+    {"Empty", true, "", 10, 3, "it is incomplete"},
+    {"NotThisStoresLayout", true, R"({"LEVEL": 9})", 10, 3, "it is incomplete"},
+};
+
+class InterruptedSaveTest : public FileKeyValueStoreTest, public ::testing::WithParamInterface<InterruptedSaveCase> {
+protected:
+    // Sets the file's access and modification times to `seconds` after the epoch.
+    static void SetModified(const std::filesystem::path& file, std::time_t seconds)
+    {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+    }
+};
+
+TEST_P(InterruptedSaveTest, IsFinishedWhenWholeAndNewerAndRemovedOtherwise)
 {
+    const InterruptedSaveCase& c = GetParam();
+#ifdef __EMSCRIPTEN__
+    // Under node, emscripten's stat does not read back the file times the test sets with
+    // utimensat (measured: every age compares as "not newer"), so the ages cannot be arranged;
+    // the browser build keeps its store in local storage, which leaves no such file.
+    if (c.fileExists) {
+        GTEST_SKIP() << "file times cannot be set under node";
+    }
+#endif
     const std::filesystem::path temporary = AtomicFileWriter::TemporaryPathFor(path);
-    TemporaryFolder::WriteText(temporary, kGoodFile);
+    TemporaryFolder::WriteText(temporary, c.leftover);
+    if (c.fileExists) {
+        TemporaryFolder::WriteText(path, kGoodFile);
+        constexpr std::time_t written = 1700000000;
+        SetModified(path, written);
+        SetModified(temporary, written + c.leftoverAge);
+    }
+    const bool finished = std::string(c.note) == "finished the save";
 
     FileKeyValueStore store(path);
     EXPECT_EQ(store.LastLoadError(), "");
-    EXPECT_FALSE(store.HasKey("LEVEL")) << "an unfinished save never counts";
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_THAT(store.LastLoadNote(), HasSubstr(temporary.string()));
+    EXPECT_THAT(store.LastLoadNote(), HasSubstr(c.note));
+    EXPECT_EQ(store.GetInt("LEVEL", 0), c.level);
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << "finished or removed, never left behind";
+    if (finished) {
+        EXPECT_EQ(TemporaryFolder::ReadText(path), c.leftover) << "the save is finished by its rename";
+    } else if (c.fileExists) {
+        EXPECT_EQ(TemporaryFolder::ReadText(path), kGoodFile);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(FileKeyValueStore(path).LastLoadNote(), "") << "nothing is left for the next start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptedSaveTest, ::testing::ValuesIn(kInterruptedSaveCases),
+    [](const ::testing::TestParamInfo<InterruptedSaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileKeyValueStoreTest, OpeningWithNothingLeftBehindNotesNothing)
+{
+    TemporaryFolder::WriteText(path, kGoodFile);
+    FileKeyValueStore store(path);
+    ExpectGoodFileLoaded(store);
+    EXPECT_EQ(store.LastLoadNote(), "");
+}
+
+// A folder whose path runs through a regular file can never be created, even by the root user
+// (whom file permissions do not stop): the save fails naming the file and why, the changes stay,
+// and opening is no error, since no file can be there to lose.
+TEST_F(FileKeyValueStoreTest, SaveUnderARegularFileFailsNamingTheFolder)
+{
+    TemporaryFolder::WriteText(folder / "blocker", "not a folder");
+    const std::filesystem::path unreachable = folder / "blocker" / "data" / "progress.json";
+
+    FileKeyValueStore store(unreachable);
+    EXPECT_EQ(store.LastLoadError(), "");
+    store.SetInt("LEVEL", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(store.LastSaveError(), HasSubstr((folder / "blocker" / "data").string()));
+    EXPECT_THAT(store.LastSaveError(), HasSubstr("Not a directory"));
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(store.GetInt("LEVEL", 0), 2) << "the game goes on with the value";
 }
 
 struct DamagedCase {
@@ -247,7 +341,7 @@ TEST_F(FileKeyValueStoreTest, UnreadableFileIsReportedAndNeverSavedOver)
 
     FileKeyValueStore store(path);
     EXPECT_THAT(store.LastLoadError(), HasSubstr(path.string()));
-    EXPECT_THAT(store.LastLoadError(), HasSubstr("reading failed"));
+    EXPECT_THAT(store.LastLoadError(), HasSubstr("is a directory, not a regular file"));
     store.SetInt("LEVEL", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_THAT(store.LastSaveError(), HasSubstr(path.string()));

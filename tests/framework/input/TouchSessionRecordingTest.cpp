@@ -107,10 +107,20 @@ TEST_F(TouchSessionRecordingTest, TheFileIsATouchRecorderAssetForAnyAssetDatabas
 
 struct FaultCase {
     const char* name;
-    const char* members;
-    const char* path;
+    std::string members;
+    std::string path;
     const char* message;
 };
+
+// "/0" `count` times: the path of the innermost of nested arrays.
+std::string ZeroPath(std::size_t count)
+{
+    std::string path;
+    for (std::size_t i = 0; i < count; ++i) {
+        path += "/0";
+    }
+    return path;
+}
 
 class FaultyRecordingTest : public TouchSessionRecordingTest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -159,7 +169,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "/screenSizes/1/frame", "in frame order"},
         FaultCase{"AnEmptyScreen",
                   R"("touchStates": [{"state": "UP"}], "frameSeconds": [0.016], "screenSizes": [{"frame": 1, "width": 0, "height": 960}])",
-                  "/screenSizes/0", "at least 1 by 1 pixels"},
+                  "/screenSizes/0", "from 1 by 1 to 16384 by 16384 pixels"},
+        FaultCase{"AScreenOfGigapixels",
+                  R"("touchStates": [{"state": "UP"}], "frameSeconds": [0.016], "screenSizes": [{"frame": 1, "width": 65536, "height": 65536}])",
+                  "/screenSizes/0", "found 65536 by 65536"},
+        FaultCase{"ATouchFarOffTheScreen",
+                  R"("touchStates": [{"state": "DOWN", "mousePosition": {"x": 1e30, "y": 5}}], "frameSeconds": [0.016],
+                     "screenSizes": [{"frame": 1, "width": 540, "height": 960}])",
+                  "/touchStates/0/mousePosition", "finite pixels within 100000 of 0"},
+        FaultCase{"ATouchBeyondAnyFloat",
+                  R"("touchStates": [{"state": "DOWN", "mousePosition": {"x": 5, "y": -1e300}}], "frameSeconds": [0.016],
+                     "screenSizes": [{"frame": 1, "width": 540, "height": 960}])",
+                  "/touchStates/0/mousePosition", ""},
+        FaultCase{"FrameTimesNestedDeep", "\"frameSeconds\": " + std::string(100000, '[') + std::string(100000, ']'),
+                  "/frameSeconds" + ZeroPath(255), "nests deeper than 256 levels"},
         FaultCase{"AStoredLevelBelowOne", R"("storedLevel": 0)", "/storedLevel", "1 or more"},
         FaultCase{"AnUnknownField", R"("frames": 3)", "/frames", "unknown field"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });

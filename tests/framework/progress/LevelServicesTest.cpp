@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tarnwick::Framework::ProgressTesting {
 namespace {
@@ -41,6 +42,21 @@ TEST_F(LevelServiceTest, WritesGoStraightToTheStoreAndReadBack)
     // The service keeps no copy: what the store holds is the level.
     store.SetInt("LEVEL", 12);
     EXPECT_EQ(service->CurrentLevel(), 12);
+}
+
+// Levels count from 1: a damaged or hand-edited store that holds a lower number must not show
+// "Level -5" over level 1's board, nor report level 0 to analytics.
+TEST_F(LevelServiceTest, StoredLevelsBelowOneReadAsOne)
+{
+    Write("services/Level.json", R"({"$type": "LevelServiceSO"})");
+    Engine::Ref<LevelServiceSO> service = Load<LevelServiceSO>("services/Level.json");
+    const LevelService plain;
+
+    for (const auto& [stored, read] : {std::pair{-5, 1}, {0, 1}, {-2147483647 - 1, 1}, {1, 1}, {4, 4}}) {
+        store.SetInt("LEVEL", stored);
+        EXPECT_EQ(service->CurrentLevel(), read) << "stored " << stored;
+        EXPECT_EQ(plain.CurrentLevel(), read) << "stored " << stored;
+    }
 }
 
 TEST_F(LevelServiceTest, KeysAndStartersComeFromTheAsset)

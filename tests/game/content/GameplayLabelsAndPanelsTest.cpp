@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Tarnwick::Game {
 namespace {
@@ -34,12 +35,13 @@ std::string TextOf(const GameplaySession& session, const std::string& name)
 
 TEST(GameplayLabelsAndPanelsTest, TheLevelLabelShowsTheStoredLevelThroughAPropertyText)
 {
-    // The first level, one from the middle, and one past the hand-made list (served by the loop).
-    for (const int level : {1, 7, 40}) {
-        GameplaySession session(level);
+    // The first level, one from the middle, one past the hand-made list (served by the loop), and
+    // stored numbers below 1 (a damaged or hand-edited store), which read as level 1.
+    for (const auto& [stored, shown] : {std::pair{1, 1}, {7, 7}, {40, 40}, {0, 1}, {-5, 1}}) {
+        GameplaySession session(stored);
         const Engine::SceneObject& label = Object(session, "Level Label");
         ASSERT_NE(label.GetComponent<Framework::PropertyTextUI>(), nullptr);
-        EXPECT_EQ(TextOf(session, "Level Label"), "Level " + std::to_string(level));
+        EXPECT_EQ(TextOf(session, "Level Label"), "Level " + std::to_string(shown)) << "stored " << stored;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/levelsource/BoardText.h"
 
+#include "game/level/LevelLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,23 +101,44 @@ TEST(BoardTextTest, ATextThatIsNoBoardFailsWithTheReasonAndAClearedGrid)
     }
 }
 
-TEST(BoardTextTest, ABoardOfMoreCellsThanTheLimitIsRefusedBeforeAnythingIsAllocated)
+// `count` entries of `entry`, comma-separated.
+std::string Repeated(const std::string& entry, int count)
 {
-    // 2000 empty rows and one row of 1000 entries: a short text for two million cells.
-    std::string text = R"({"keys": [)";
-    for (int row = 0; row < 2000; ++row) {
-        text += "[], ";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ",") + entry;
     }
-    text += "[";
-    for (int column = 0; column < 1000; ++column) {
-        text += column == 0 ? "0" : ",0";
+    return text;
+}
+
+TEST(BoardTextTest, ABoardBeyondTheSideLimitIsRefusedBeforeAnythingIsAllocated)
+{
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const std::string fullRow = "[" + Repeated("\"g\"", LevelLimits::MaxBoardSide) + "]";
+    const Case cases[] = {
+        // A short text for a million cells.
+        {R"({"keys": [)" + Repeated("[]", 999) + ", [" + Repeated("0", 1000) + "]]}", "has 1000 rows"},
+        {R"({"keys": [["g"], [)" + Repeated("0", LevelLimits::MaxBoardSide + 1) + "]]}",
+         "row 1 of \"keys\" has 65 cells; a board has at most 64 columns"},
+        {R"({"keys": [)" + Repeated("[]", LevelLimits::MaxBoardSide + 1) + "]}", "\"keys\" has 65 rows"},
+        {R"({"keys": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper than 256"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text.substr(0, 60));
+        BoardGridPrototype grid;
+        std::string error;
+        EXPECT_FALSE(BoardText::TryParse(test.text, grid, error));
+        EXPECT_NE(error.find(test.reason), std::string::npos) << error;
+        EXPECT_EQ(grid.Size(), 0);
     }
-    text += "]]}";
     BoardGridPrototype grid;
     std::string error;
-    EXPECT_FALSE(BoardText::TryParse(text, grid, error));
-    EXPECT_NE(error.find("2001 rows and 1000 columns"), std::string::npos) << error;
-    EXPECT_EQ(grid.Size(), 0);
+    const std::string largest = R"({"keys": [)" + Repeated(fullRow, LevelLimits::MaxBoardSide) + "]}";
+    ASSERT_TRUE(BoardText::TryParse(largest, grid, error)) << error;
+    EXPECT_EQ(grid.Size(), LevelLimits::MaxBoardSide * LevelLimits::MaxBoardSide);
 }
 
 } // namespace

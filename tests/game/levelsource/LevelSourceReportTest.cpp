@@ -171,6 +171,9 @@ TEST_F(LevelSourceReportTest, AFileThatHoldsNoLevelSourceFailsNamingTheFileAndTh
     Write("levels/Unknown.json", R"({"$type": "HandMadeLevelPrototypeSO", "_movez": 3})");
     Write("levels/BadReference.json",
           R"({"$type": "HandMadeLevelPrototypeSO", "_boardPrototype": {"$ref": "colors/Red.json"}})");
+    // A grid of four billion cells in a few bytes: refused, not listed.
+    Write("boards/Giant.json", R"({"$type": "BoardPrototypeSO", "_grid": {"rows": 65536, "columns": 65536, "keys": []}})");
+    Write("levels/Giant.json", R"({"$type": "HandMadeLevelPrototypeSO", "_boardPrototype": {"$ref": "boards/Giant.json"}})");
     struct Case {
         const char* path;
         const char* file;
@@ -179,7 +182,8 @@ TEST_F(LevelSourceReportTest, AFileThatHoldsNoLevelSourceFailsNamingTheFileAndTh
     };
     const Case cases[] = {
         {"levels/Missing.json", "levels/Missing.json", "", "levels/Missing.json"},
-        {"levels/Broken.json", "levels/Broken.json", "", ""},
+        {"levels/Broken.json", "levels/Broken.json", "/moves", "malformed JSON at line 1"},
+        {"levels/Giant.json", "levels/Giant.json", "/_boardPrototype", "the board of 65536 rows and 65536 columns"},
         {"levels/WrongField.json", "levels/WrongField.json", "/moves", ""},
         {"levels/Unknown.json", "levels/Unknown.json", "/_movez", ""},
         {"levels/BadReference.json", "levels/BadReference.json", "/_boardPrototype", "colors/Red.json"},

@@ -32,7 +32,8 @@ TEST_F(LoopLevelPrototypeSOTest, EachLevelIsServedByTheMemberOfItsNumberModuloTh
         int level;
         int member;
     };
-    const Case cases[] = {{45, 15}, {30, 0}, {31, 1}, {59, 29}, {60, 0}, {1, 1}, {29, 29}, {1000, 10}};
+    // A stored number below 1 is level 1 to the level service, so it gets level 1's member.
+    const Case cases[] = {{45, 15}, {30, 0}, {31, 1}, {59, 29}, {60, 0}, {1, 1}, {29, 29}, {1000, 10}, {0, 1}, {-4, 1}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.level);
         SetLevel(test.level);
@@ -107,7 +108,6 @@ TEST_F(LoopLevelPrototypeSOTest, ASetUpThatGivesNoMemberLogsAnErrorAndActsAsAnEm
         {"a cycle longer than the list", service + three, 45, "level 45 is served by _levels[15], but _levels holds 3"},
         {"no level service", three, 1, "_levelService is not set"},
         {"an empty cycle", service + R"("_minLevel": 0, )" + three, 1, "_minLevel is 0"},
-        {"a level number below 0", service + R"("_minLevel": 3, )" + three, -4, "level -4 is served by _levels[-1]"},
         {"a member that is not set", service + R"("_minLevel": 2, "_levels": [{"$ref": "levels/M0.json"}, null])", 3,
          "_levels[1], which serves level 3, is not set"},
         {"a loop among its own members", "", 1, "its cycle of levels leads back to itself"},

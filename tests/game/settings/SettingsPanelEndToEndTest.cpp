@@ -1,6 +1,6 @@
 #include "SettingsPlay.h"
 
-#include "engine/ui/Button.h"
+#include "game/gameplay/HandDrag.h"
 #include "game/level/TileDragAndDrop.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,14 @@
 namespace Tarnwick::Game {
 namespace {
 
+using Testing::FirstHandTile;
+using Testing::HoldFirstHandTileAt;
 using Testing::LabelText;
+using Testing::LetGo;
+using Testing::OnScreen;
 using Testing::Settings;
 using Testing::StartPlay;
+using Testing::TileInput;
 
 // Taps the buttons in order, each by its label, and stops at the first that is not on screen.
 void Press(LevelPlay& play, const std::vector<std::string>& labels)
@@ -22,16 +27,6 @@ void Press(LevelPlay& play, const std::vector<std::string>& labels)
     for (const std::string& label : labels) {
         ASSERT_EQ(play.PressButton(label), "") << label;
     }
-}
-
-TileDragAndDrop& TileInput()
-{
-    for (const auto& object : Engine::Application::Current()->Scenes().GetActiveScene()->Objects()) {
-        if (auto* input = object->GetComponent<TileDragAndDrop>()) {
-            return *input;
-        }
-    }
-    throw std::logic_error("the gameplay scene has no tile input");
 }
 
 TEST(SettingsPanelEndToEndTest, SoundAndHapticsTurnedOffStayOffAfterARestart)
@@ -67,32 +62,31 @@ TEST(SettingsPanelEndToEndTest, SoundAndHapticsTurnedOffStayOffAfterARestart)
     EXPECT_FALSE(second->GetBackend().VibrationPatterns().empty());
 }
 
-bool NextLevelTakesTaps()
+// Drags the first hand tile 300 pixels up and lets go; whether the tile input picked it and
+// dragged it is read while the finger is down.
+bool DragsTheFirstHandTile(LevelPlay& play)
 {
-    const Engine::SceneObject* object =
-        Engine::Application::Current()->Scenes().GetActiveScene()->FindObject("Next Level Button");
-    if (object == nullptr || object->GetComponent<Engine::Button>() == nullptr) {
-        throw std::logic_error("the gameplay scene has no next-level button");
-    }
-    return object->GetComponent<Engine::Button>()->IsInteractable();
+    const TileController& tile = FirstHandTile();
+    HoldFirstHandTileAt(play, OnScreen(tile) + glm::vec2(0.0f, 300.0f));
+    const bool dragging = TileInput().IsDragging() && TileInput().GetSelected().Get() == &tile;
+    LetGo(play);
+    return dragging;
 }
 
-TEST(SettingsPanelEndToEndTest, TileInputAndCoveredButtonsAreOffWhileThePanelIsOpen)
+TEST(SettingsPanelEndToEndTest, WhileThePanelIsOpenNeitherButtonsNorTilesUnderItTakeATouch)
 {
     auto play = StartPlay(2);
-    ASSERT_TRUE(TileInput().IsEnabled());
-    ASSERT_TRUE(NextLevelTakesTaps());
     Press(*play, {"Settings"});
-    EXPECT_FALSE(TileInput().IsEnabled());
-    EXPECT_FALSE(NextLevelTakesTaps());
-    Press(*play, {"Close"});
-    EXPECT_TRUE(TileInput().IsEnabled());
-    EXPECT_TRUE(NextLevelTakesTaps());
+    // The top bar's Restart button lies under the panel's backdrop: a tap there reloads nothing,
+    // and the panel stays open.
+    ASSERT_TRUE(play->ShowsButton("Restart"));
+    Press(*play, {"Restart"});
+    EXPECT_TRUE(play->ShowsButton("Close"));
+    EXPECT_FALSE(DragsTheFirstHandTile(*play)) << "a tile under the open panel";
+    EXPECT_TRUE(play->ShowsButton("Close"));
 
-    // Input that was off before the panel opened (a level that has ended) stays off.
-    TileInput().SetEnabled(false);
-    Press(*play, {"Settings", "Close"});
-    EXPECT_FALSE(TileInput().IsEnabled());
+    Press(*play, {"Close"});
+    EXPECT_TRUE(DragsTheFirstHandTile(*play)) << "the same drag with the panel closed";
 }
 
 // Resetting, confirmed or not, from a game at level 5 with sound and haptics turned off.

@@ -14,13 +14,14 @@ namespace {
 using Testing::LabelText;
 using Testing::StartPlay;
 
-// What the gameplay screen shows for a platform language: the top bar's labels, the settings
-// button and the fail panel's title for an ending.
+// What the gameplay screen shows for a platform language: the top bar's labels, the settings and
+// restart buttons and the fail panel's title for an ending.
 struct LanguageCase {
     const char* platform;
     const char* moves;
     const char* level;
     const char* settings;
+    const char* restart;
     const char* outOfMoves;
 };
 
@@ -33,6 +34,7 @@ TEST_P(TranslatedTextsTest, TheScreenSpeaksThePlatformLanguage)
     EXPECT_EQ(LabelText("Moves Label"), language.moves);
     EXPECT_EQ(LabelText("Level Label"), language.level);
     EXPECT_TRUE(play->ShowsButton(language.settings)) << language.settings;
+    EXPECT_TRUE(play->ShowsButton(language.restart)) << language.restart;
 
     Engine::Application::Current()->Assets().Load<Framework::GameEventSO>("events/LevelOutcomeOutOfMoves.json")->Dispatch();
     Engine::Application::Current()->RunFrames(2);
@@ -44,11 +46,11 @@ TEST_P(TranslatedTextsTest, TheScreenSpeaksThePlatformLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, TranslatedTextsTest,
-    ::testing::Values(LanguageCase{"de", "ZÜGE", "Level 4", "Einstellungen", "Keine Züge mehr"},
-                      LanguageCase{"en", "MOVES", "Level 4", "Settings", "Out of moves"},
+    ::testing::Values(LanguageCase{"de", "ZÜGE", "Level 4", "Einstellungen", "Neustart", "Keine Züge mehr"},
+                      LanguageCase{"en", "MOVES", "Level 4", "Settings", "Restart", "Out of moves"},
                       // No platform language, and one without translations: the English texts.
-                      LanguageCase{"", "MOVES", "Level 4", "Settings", "Out of moves"},
-                      LanguageCase{"fr", "MOVES", "Level 4", "Settings", "Out of moves"}));
+                      LanguageCase{"", "MOVES", "Level 4", "Settings", "Restart", "Out of moves"},
+                      LanguageCase{"fr", "MOVES", "Level 4", "Settings", "Restart", "Out of moves"}));
 
 TEST(TranslatedTextsTest, TheSettingsPanelInGermanTranslatesEveryOption)
 {

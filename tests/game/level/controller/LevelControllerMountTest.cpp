@@ -4,6 +4,7 @@
 #include "engine/callbacks/PersistentCallback.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/Collectable.h"
+#include "game/level/LevelLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,33 @@ TEST_F(LevelControllerMountTest, AFaultIsReportedBeforeAnythingIsBuilt)
          "needs 4 keys"},
         {"negative hand spots",
          [this] { SetLevel({"g g"}, Singles(1), -1); },
-         "-1 hand spots"},
+         "_handSpots is -1; a hand has 1 to 8 spots"},
+        {"no hand spots", [this] { SetLevel({"g g"}, Singles(1), 0); }, "_handSpots is 0"},
+        {"more hand spots than a hand has", [this] { SetLevel({"g g"}, Singles(1), 9); }, "_handSpots is 9"},
+        {"hand spots that would ask for gigabytes",
+         [this] { SetLevel({"g g"}, Singles(1), 2147483647); },
+         "_handSpots is 2147483647"},
+        {"more moves than a level has",
+         [this] {
+             SetLevel({"g g"}, Singles(1), 1);
+             level->SetMoves(2147483647);
+         },
+         "moves is 2147483647; a level has 0 to 4096 moves"},
+        {"a board wider than the limit",
+         [this] {
+             std::string row;
+             for (int column = 0; column <= LevelLimits::MaxBoardSide; ++column) {
+                 row += "g ";
+             }
+             SetLevel({row}, Singles(1), 1);
+         },
+         "the board of 1 rows and 65 columns is too large"},
+        {"a board of 65536 by 65536 cells without keys",
+         [this] {
+             SetLevel({"g g"}, Singles(1), 1);
+             level->SetBoard(BoardGridPrototype(65536, 65536, {}));
+         },
+         "is too large: a board has at most 64 rows and columns"},
         {"no dictionary",
          [this] {
              SetLevel({"g g"}, Singles(1), 1);

@@ -3,6 +3,9 @@
 #include "DragAndDropFrameLoop.h"
 #include "TouchScript.h"
 
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -110,6 +113,43 @@ PickCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Picks, TileDragAndDropPickTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+// A tile at the screen's centre under a UI panel of 200 x 200 pixels centred at `panelAt`: a
+// press there picks the tile only when the panel does not block the pointer or lies elsewhere.
+TEST_F(DragAndDropFrameLoop, ATouchThatBeginsOnBlockingUiPicksNoTile)
+{
+    TopCamera();
+    TileController& tile = MakeTile("Tile", {0, 0, 0});
+    TileDragAndDrop& dragAndDrop = MakeDragAndDrop({&tile});
+    Engine::SceneObject& canvas = World().CreateObject("Canvas");
+    canvas.AddComponent<Engine::UiCanvas>()->SetReferenceShortSide(1000.0f); // 1 unit = 1 pixel
+    Engine::SceneObject& panelObject = World().CreateObject("Panel");
+    panelObject.GetTransform().SetParent(&canvas.GetTransform());
+    auto* panel = panelObject.AddComponent<Engine::UiRect>();
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetSizeDelta({200, 200});
+    const struct {
+        const char* name;
+        glm::vec2 panelAt;
+        bool blocks;
+        bool picked;
+    } cases[] = {
+        {"a blocking panel over the tile", Centre, true, false},
+        {"a panel over the tile that lets touches through", Centre, false, true},
+        {"a blocking panel elsewhere", Pixel(2, 2), true, true},
+    };
+    for (const auto& c : cases) {
+        panel->SetAnchoredPosition(c.panelAt);
+        panel->SetBlocksPointer(c.blocks);
+        log.gestures.clear();
+        const int start = backend.NextFrame();
+        Play(backend, {Press(start, Centre), Release(start + 1)});
+        RunThrough(start);
+        EXPECT_EQ(!dragAndDrop.GetSelected().IsNone(), c.picked) << c.name;
+        RunThrough(start + 1);
+        EXPECT_EQ(log.gestures.size(), c.picked ? 1u : 0u) << c.name;
+    }
+}
 
 } // namespace
 } // namespace Tarnwick::Game

@@ -1,0 +1,35 @@
+// Runs the portable placement benchmarks natively and as WebAssembly under node, one after the
+// other, and prints each case's median time per call in both and their ratio (WebAssembly over
+// native). Usage: node compare.mjs NATIVE_PROGRAM WASM_PROGRAM.js [options for both]
+import { execFileSync } from 'node:child_process';
+
+const [native, wasm, ...options] = process.argv.slice(2);
+if (!native || !wasm) {
+    console.error('usage: node compare.mjs NATIVE_PROGRAM WASM_PROGRAM.js [--filter=TEXT] [--min-time=SECONDS]');
+    process.exit(2);
+}
+
+// Case name -> nanoseconds per iteration, from the programs' "NAME  TIME ns ..." lines.
+function run(command, args) {
+    const output = execFileSync(command, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] });
+    const times = new Map();
+    for (const line of output.split('\n')) {
+        const match = /^(\S+)\s+([0-9.]+) ns/.exec(line);
+        if (match) {
+            times.set(match[1], Number(match[2]));
+        } else if (line.includes('ERROR')) {
+            console.error(line);
+        }
+    }
+    return times;
+}
+
+const nativeTimes = run(native, options);
+const wasmTimes = run(process.execPath, [wasm, ...options]);
+const micro = (ns) => (ns / 1000).toFixed(2).padStart(12);
+console.log(`${'case'.padEnd(36)} ${'native us'.padStart(12)} ${'wasm us'.padStart(12)} ${'wasm/native'.padStart(12)}`);
+for (const [name, nativeNs] of nativeTimes) {
+    const wasmNs = wasmTimes.get(name);
+    const ratio = wasmNs === undefined ? 'missing' : (wasmNs / nativeNs).toFixed(2) + 'x';
+    console.log(`${name.padEnd(36)} ${micro(nativeNs)} ${wasmNs === undefined ? ''.padStart(12) : micro(wasmNs)} ${ratio.padStart(12)}`);
+}
