@@ -59,14 +59,22 @@ int EndlessLevelPrototypeSO::CurrentLevel() const
 
 const EndlessLevelPrototypeSO::Tier* EndlessLevelPrototypeSO::TierFor(int level) const
 {
+    // The last tier begun by `level`; a level before every tier (a tool asking for level 1, say)
+    // takes the first.
     const Tier* found = nullptr;
+    const Tier* first = nullptr;
     for (const Tier& tier : _tiers) {
-        if (tier.fromLevel <= level && !tier.levelTemplate.IsNone() &&
-            (found == nullptr || tier.fromLevel >= found->fromLevel)) {
+        if (tier.levelTemplate.IsNone()) {
+            continue;
+        }
+        if (tier.fromLevel <= level && (found == nullptr || tier.fromLevel >= found->fromLevel)) {
             found = &tier;
         }
+        if (first == nullptr || tier.fromLevel < first->fromLevel) {
+            first = &tier;
+        }
     }
-    return found;
+    return found != nullptr ? found : first;
 }
 
 const EndlessLevelPrototypeSO::Choice& EndlessLevelPrototypeSO::Choose(int level) const
@@ -77,7 +85,7 @@ const EndlessLevelPrototypeSO::Choice& EndlessLevelPrototypeSO::Choose(int level
     Choice choice;
     const Tier* tier = TierFor(level);
     if (tier == nullptr) {
-        LogFault("no tier with a template covers level " + std::to_string(level));
+        LogFault("no tier has a template, so level " + std::to_string(level) + " cannot be generated");
     } else if (_dictionary.IsNone()) {
         LogFault("_dictionary is not set, so no level can be proven");
     } else {
