@@ -11,7 +11,7 @@ FUZZ_JOBS ?= 1
 # How long `make test` runs each one: long enough to replay its corpus and catch a known crash.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check bench bench-web play play-web clean
+.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check solve-check-all bench bench-web play play-web clean
 
 all: dev
 
@@ -44,8 +44,16 @@ bake-check: dev
 	build/dev/apps/tarnwick-cli/tarnwick-cli bake --check content
 
 # Replays the known solution of every hand-made level in the real gameplay scene.
+# Replays every hand-made level's known solution, then proves each level winnable with the solver
+# and replays the line it finds, in the real gameplay scene: in the sanitizer build, the hand-made
+# levels and the first twenty endless ones (SOLVE_THROUGH); `solve-check-all` takes the release
+# build through level 200.
+SOLVE_THROUGH ?= 40
 solve-check: dev
-	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content
+	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SOLVE_THROUGH)
+
+solve-check-all: release
+	build/release/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through 200
 
 # The unit tests under node and the browser tests of the game in headless Chromium.
 test-web: web-tests
