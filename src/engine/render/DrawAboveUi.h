@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Tarnwick::Engine {
 
 class SceneObject;
@@ -18,6 +20,14 @@ public:
     static void Set(SceneObject& object, bool above);
 
     static void Register(TypeRegistry& registry);
+
+protected:
+    // Lists itself in its scene while enabled, so that Applies finds the marks without a search.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static const std::vector<Component*>& NoMarks();
 };
 
 } // namespace Tarnwick::Engine
