@@ -23,6 +23,7 @@ class UiRect;
 
 namespace Tarnwick::Game {
 
+class HintController;
 class TileController;
 struct MatchEventData;
 
@@ -75,6 +76,10 @@ public:
     std::string PressButton(const std::string& label);
     // Whether a button whose label reads `label` is on screen.
     bool ShowsButton(const std::string& label) const { return FindButton(label) != nullptr; }
+    // Runs `frames` frames with no touch (a search spread over frames goes on meanwhile).
+    void RunFrames(int frames);
+    // The scene's hint controller, if it has one (known after Start).
+    const HintController* GetHint() const;
 
     int GetLevel() const { return _level; }
     // The level number the play's key-value store holds ("LEVEL"; 1 before any is stored).
