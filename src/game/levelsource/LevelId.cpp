@@ -1,6 +1,8 @@
 #include "game/levelsource/LevelId.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "framework/valuestate/KeyValueStores.h"
 #include "game/levelsource/EndlessLevelPrototypeSO.h"
 #include "game/levelsource/LevelLoaderServiceSO.h"
 
@@ -70,6 +72,14 @@ int LevelId::NumberOf(const LevelLoaderServiceSO& loader, std::string_view id)
 
 LevelId::Found LevelId::Find(const std::filesystem::path& contentRoot, std::string_view id)
 {
+    // Assets that keep values (the settings the content references) see a store of their own,
+    // never the player's, and only while the id is looked up.
+    Engine::MemoryKeyValueStore store;
+    Engine::IKeyValueStore* const previous = Framework::KeyValueStores::SetCurrent(&store);
+    struct Restore {
+        Engine::IKeyValueStore* previous;
+        ~Restore() { Framework::KeyValueStores::SetCurrent(previous); }
+    } restore{previous};
     Engine::AssetDatabase database(contentRoot);
     const Engine::Ref<LevelLoaderServiceSO> loader = database.Load<LevelLoaderServiceSO>(LoaderPath);
     if (loader.IsNone()) {
