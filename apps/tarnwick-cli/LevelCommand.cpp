@@ -7,6 +7,7 @@
 #include "game/gameplay/LevelPlay.h"
 #include "game/gameplay/LevelSolveCheck.h"
 #include "game/gameplay/PlayerProgressFile.h"
+#include "game/levelsource/LevelId.h"
 #include "game/levelsource/LevelSourceReport.h"
 
 #include <nlohmann/json.hpp>
@@ -26,10 +27,13 @@ namespace {
 
 const char* const Usage =
     "usage: tarnwick-cli level show PATH [--content DIR] [--level N]\n"
+    "       tarnwick-cli level show --id ID [--content DIR]\n"
     "       tarnwick-cli level solve-check [--content DIR] [--through N]\n"
     "       tarnwick-cli level play [PATH] --moves \"SPOT:TAPS:COLUMN,ROW;...\" [--content DIR]\n"
-    "                               [--level N | --data-dir DIR]\n"
-    "       tarnwick-cli level solve [PATH] [--level N] [--content DIR] [--max-states N]\n"
+    "                               [--level N | --id ID | --data-dir DIR]\n"
+    "       tarnwick-cli level solve [PATH] [--level N | --id ID] [--content DIR] [--max-states N]\n"
+    "  ID: a level's id, as the game shows it: a hand-made level's name (\"Level07\") or\n"
+    "  E<N>-<k> (\"E142-3\": endless level N, candidate k); the very level is built again.\n"
     "  show: prints the level the source at PATH (in the content folder) gives, as JSON: the board\n"
     "  (top row first), the goals, the hand as the level starts (\"hand\", by spot, 0 = leftmost)\n"
     "  and the tiles still to deal in dealing order (\"queue\"). Each tile's \"turns\" give, for\n"
@@ -52,6 +56,7 @@ struct ShowArguments {
     std::string path;
     std::filesystem::path content = "content";
     std::optional<int> level;
+    std::string id;
 };
 
 // A level number of 1 or more written in full, or nothing.
@@ -82,6 +87,8 @@ std::optional<ShowArguments> ParseShow(const std::vector<std::string>& arguments
                              arguments[index].c_str(), Usage);
                 return std::nullopt;
             }
+        } else if (argument == "--id" && index + 1 < arguments.size()) {
+            parsed.id = arguments[++index];
         } else if (!argument.empty() && argument.front() != '-' && !pathGiven) {
             parsed.path = argument;
             pathGiven = true;
@@ -90,7 +97,11 @@ std::optional<ShowArguments> ParseShow(const std::vector<std::string>& arguments
             return std::nullopt;
         }
     }
-    if (!pathGiven) {
+    if (!parsed.id.empty() && (pathGiven || parsed.level)) {
+        std::fprintf(stderr, "level show: give --id alone, without PATH or --level\n%s", Usage);
+        return std::nullopt;
+    }
+    if (!pathGiven && parsed.id.empty()) {
         std::fprintf(stderr, "level show: no level file given\n%s", Usage);
         return std::nullopt;
     }
@@ -109,9 +120,20 @@ int RunShow(const std::vector<std::string>& arguments)
         return 1;
     }
     try {
-        const nlohmann::ordered_json report = Game::LevelSourceReport::Show(parsed->content, parsed->path, parsed->level);
+        std::string path = parsed->path;
+        std::optional<int> level = parsed->level;
+        if (!parsed->id.empty()) {
+            const Game::LevelId::Found found = Game::LevelId::Find(parsed->content, parsed->id);
+            path = found.source;
+            level = found.level;
+        }
+        const nlohmann::ordered_json report = Game::LevelSourceReport::Show(parsed->content, path, level);
         std::fprintf(stdout, "%s\n", report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     } catch (const Engine::ContentError& fault) {
+        std::fprintf(stderr, "level show: %s\n", fault.what());
+        return 1;
+    }
+    catch (const std::invalid_argument& fault) {
         std::fprintf(stderr, "level show: %s\n", fault.what());
         return 1;
     }
@@ -169,6 +191,7 @@ struct PlayArguments {
     std::string path;
     std::filesystem::path content = "content";
     std::optional<int> level;
+    std::string id;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> moves;
 };
@@ -192,6 +215,8 @@ std::optional<PlayArguments> ParsePlay(const std::vector<std::string>& arguments
                              arguments[index].c_str(), Usage);
                 return std::nullopt;
             }
+        } else if (argument == "--id" && hasValue) {
+            parsed.id = arguments[++index];
         } else if (!argument.empty() && argument.front() != '-' && parsed.path.empty()) {
             parsed.path = argument;
         } else {
@@ -203,8 +228,8 @@ std::optional<PlayArguments> ParsePlay(const std::vector<std::string>& arguments
         std::fprintf(stderr, "level play: no --moves given\n%s", Usage);
         return std::nullopt;
     }
-    if (parsed.level && parsed.dataDir) {
-        std::fprintf(stderr, "level play: give --level or --data-dir, not both\n%s", Usage);
+    if ((parsed.level ? 1 : 0) + (parsed.dataDir ? 1 : 0) + (parsed.id.empty() ? 0 : 1) > 1) {
+        std::fprintf(stderr, "level play: give one of --level, --id and --data-dir\n%s", Usage);
         return std::nullopt;
     }
     return parsed;
@@ -215,6 +240,9 @@ int LevelToPlay(const PlayArguments& parsed)
 {
     if (parsed.level) {
         return *parsed.level;
+    }
+    if (!parsed.id.empty()) {
+        return Game::LevelId::Find(parsed.content, parsed.id).level;
     }
     if (parsed.dataDir) {
         // Read only: a damaged file is reported and left where it is, like everything else there.
@@ -259,6 +287,10 @@ int RunPlay(const std::vector<std::string>& arguments)
                          report.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
         }
     } catch (const Engine::ContentError& fault) {
+        std::fprintf(stderr, "level play: %s\n", fault.what());
+        return 1;
+    }
+    catch (const std::invalid_argument& fault) {
         std::fprintf(stderr, "level play: %s\n", fault.what());
         return 1;
     }

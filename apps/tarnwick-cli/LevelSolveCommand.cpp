@@ -1,6 +1,7 @@
 #include "LevelSolveCommand.h"
 
 #include "engine/reflection/ContentError.h"
+#include "game/levelsource/LevelId.h"
 #include "game/solver/LevelSolveReport.h"
 
 #include <charconv>
@@ -15,10 +16,11 @@ namespace Tarnwick::Cli {
 namespace {
 
 const char* const SolveUsage =
-    "usage: tarnwick-cli level solve [PATH] [--level N] [--content DIR] [--max-states N]\n"
+    "usage: tarnwick-cli level solve [PATH] [--level N | --id ID] [--content DIR] [--max-states N]\n"
     "  PATH: a level source in the content folder (default: the level loader's source for N);\n"
-    "  N: the level number the source is built for (default 1); --max-states bounds the search\n"
-    "  (default 1000000 distinct states).\n";
+    "  N: the level number the source is built for (default 1); ID: a level id (\"Level07\",\n"
+    "  \"E142-3\"), for the level it names; --max-states bounds the search (default 1000000\n"
+    "  distinct states).\n";
 
 // A whole number from `least` to `most` written in full, or nothing.
 std::optional<long long> ParseNumber(const std::string& text, long long least, long long most)
@@ -36,6 +38,7 @@ struct SolveArguments {
     std::filesystem::path content = "content";
     std::string path;
     int level = 1;
+    std::string id;
     Game::LevelSolver::Options options;
 };
 
@@ -55,6 +58,8 @@ std::optional<SolveArguments> ParseSolve(const std::vector<std::string>& argumen
                 return std::nullopt;
             }
             parsed.level = static_cast<int>(*level);
+        } else if (argument == "--id" && hasValue) {
+            parsed.id = arguments[++index];
         } else if (argument == "--max-states" && hasValue) {
             const std::optional<long long> states = ParseNumber(arguments[++index], 1, 100'000'000);
             if (!states) {
@@ -87,8 +92,9 @@ int RunLevelSolve(const std::vector<std::string>& arguments)
         return 1;
     }
     try {
+        const int level = parsed->id.empty() ? parsed->level : Game::LevelId::Find(parsed->content, parsed->id).level;
         const nlohmann::ordered_json report =
-            Game::LevelSolveReport::Solve(parsed->content, parsed->path, parsed->level, parsed->options);
+            Game::LevelSolveReport::Solve(parsed->content, parsed->path, level, parsed->options);
         std::fprintf(stdout, "%s\n", report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
         return report["winnable"] == true ? 0 : 1;
     } catch (const Engine::ContentError& fault) {

@@ -19,6 +19,7 @@
 #include "game/board/ColorPrototypeSO.h"
 #include "game/board/IBlock.h"
 #include "game/board/TileBlockController.h"
+#include "game/gameplay/HintController.h"
 #include "game/gameplay/LevelOutcomeGate.h"
 #include "game/goals/BlockGoal.h"
 #include "game/goals/CollectableGoal.h"
@@ -150,6 +151,7 @@ struct LevelPlay::Scene {
     MatchAnimator* animator = nullptr;
     LevelOutcomeGate* gate = nullptr;
     Engine::Transform* board = nullptr;
+    HintController* hint = nullptr;
 };
 
 LevelPlay::LevelPlay(std::filesystem::path contentRoot, int level, std::string source)
@@ -221,6 +223,7 @@ std::string LevelPlay::FindScene()
         found->controller = FindComponent<LevelController>(*scene);
         found->animator = FindComponent<MatchAnimator>(*scene);
         found->gate = FindComponent<LevelOutcomeGate>(*scene);
+        found->hint = FindComponent<HintController>(*scene);
     }
     if (found->controller == nullptr || found->animator == nullptr || found->gate == nullptr) {
         return std::string("the scene \"") + SceneName + "\" lacks a level controller, a match animator or an outcome gate";
@@ -479,6 +482,18 @@ std::string LevelPlay::PressButton(const std::string& label)
     }
     Follow();
     return {};
+}
+
+void LevelPlay::RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrame();
+    }
+}
+
+const HintController* LevelPlay::GetHint() const
+{
+    return _scene == nullptr ? nullptr : _scene->hint;
 }
 
 const Engine::UiRect* LevelPlay::FindButton(const std::string& label) const

@@ -23,6 +23,7 @@ class UiRect;
 
 namespace Tarnwick::Game {
 
+class HintController;
 class TileController;
 struct MatchEventData;
 
@@ -80,6 +81,10 @@ public:
     PlacementReport ReadState() const;
     // Every analytics report of the play so far, one JSON text a line, across scene loads.
     const std::vector<std::string>& AnalyticsLines() const;
+    // Runs `frames` frames with no touch (a search spread over frames goes on meanwhile).
+    void RunFrames(int frames);
+    // The scene's hint controller, if it has one (known after Start).
+    const HintController* GetHint() const;
 
     int GetLevel() const { return _level; }
     // The level number the play's key-value store holds ("LEVEL"; 1 before any is stored).

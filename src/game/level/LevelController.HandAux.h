@@ -27,6 +27,8 @@ public:
     int HandAmount() const { return static_cast<int>(_dictionary.size()); }
     // Whether the tile sits in a spot of the hand.
     bool Contains(const TileController& tile) const;
+    // The free spots; the next tile dealt takes the last one.
+    const std::vector<int>& FreeSpots() const { return _spotsAvailable; }
 
     void Enqueue(Engine::Ref<TileController> tile) { _handQueue.Enqueue(std::move(tile)); }
     // Deals queued tiles into free spots while there are both; returns them in dealing order.

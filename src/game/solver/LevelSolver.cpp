@@ -10,19 +10,18 @@ namespace Tarnwick::Game {
 
 namespace {
 
-// The quarter turns a player taps to bring a tile from `from` to `to`: each tap turns it to
-// the orientation three steps on.
-int TapsBetween(int from, int to)
-{
-    return ((from - to) % SolverLevel::Orientations + SolverLevel::Orientations) % SolverLevel::Orientations;
-}
-
 bool IsOver(const SolverState& state)
 {
     return state.outcome != SolverState::Outcome::Playing;
 }
 
 } // namespace
+
+int LevelSolver::TapsBetween(int from, int to)
+{
+    // Each tap turns the tile to the orientation three steps on.
+    return ((from - to) % SolverLevel::Orientations + SolverLevel::Orientations) % SolverLevel::Orientations;
+}
 
 LevelSolver::LevelSolver(const SolverLevel& level, Options options)
     : _level(level), _options(options), _rules(level, false)
@@ -242,6 +241,13 @@ std::string LevelSolver::KeyOf(const SolverState& state) const
     return key;
 }
 
+LevelSolutionPlacement LevelSolver::AsPlayed(const SolverState& state, const SolverPlacement& placement) const
+{
+    const int turned = state.orientations[static_cast<std::size_t>(placement.spot)];
+    return LevelSolutionPlacement{placement.spot, TapsBetween(turned, placement.orientation),
+                                  placement.anchor % _level.columns, placement.anchor / _level.columns};
+}
+
 const LevelSolver::Entry* LevelSolver::Find(const SolverState& state) const
 {
     if (state.outcome == SolverState::Outcome::Completed) {
@@ -265,11 +271,7 @@ void LevelSolver::FollowBestLine(SolverState state, LevelSolution& solution)
             if (next == nullptr || !next->win || next->fewest != here->fewest - 1) {
                 continue;
             }
-            const SolverPlacement& placement = child.placement;
-            const int turned = state.orientations[static_cast<std::size_t>(placement.spot)];
-            solution.line.push_back(LevelSolutionPlacement{placement.spot, TapsBetween(turned, placement.orientation),
-                                                           placement.anchor % _level.columns,
-                                                           placement.anchor / _level.columns});
+            solution.line.push_back(AsPlayed(state, child.placement));
             state = std::move(child.state);
             stepped = true;
             break;

@@ -44,6 +44,18 @@ public:
     };
     std::vector<Child> Children(const SolverState& state);
 
+    // Goal progress counted up to each target: children that advance the goals are tried first
+    // when the search stops at the first win.
+    int Progress(const SolverState& state) const;
+    // Whether some goal needs more than the rest of the level can give: more matches than moves
+    // left, more blocks (of a colour) or collectables (of a kind) than the board and the tiles not
+    // yet placed hold. Such a state cannot win whatever is played.
+    bool IsHopeless(const SolverState& state) const;
+    // The quarter turns a player taps to bring a tile from orientation `from` to `to`.
+    static int TapsBetween(int from, int to);
+    // The placement as a player makes it from `state`: the taps from the tile's turn there.
+    LevelSolutionPlacement AsPlayed(const SolverState& state, const SolverPlacement& placement) const;
+
 private:
     struct Entry {
         bool win = false;
@@ -55,13 +67,6 @@ private:
     void Search(const SolverState& state, bool exhaustive, LevelSolution& solution);
     Entry Explore(const SolverState& state);
     Entry Explore(const SolverState& state, std::string key);
-    // Goal progress counted up to each target: children that advance the goals are tried first
-    // when the search stops at the first win.
-    int Progress(const SolverState& state) const;
-    // Whether some goal needs more than the rest of the level can give: more matches than moves
-    // left, more blocks (of a colour) or collectables (of a kind) than the board and the tiles not
-    // yet placed hold. Such a state cannot win whatever is played.
-    bool IsHopeless(const SolverState& state) const;
     std::string KeyOf(const SolverState& state) const;
     const Entry* Find(const SolverState& state) const;
     void FollowBestLine(SolverState state, LevelSolution& solution);

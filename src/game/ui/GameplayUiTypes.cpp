@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/GoalUIItem.h"
+#include "game/ui/LevelIdLabel.h"
 
 namespace Tarnwick::Game {
 
@@ -12,6 +13,7 @@ void RegisterGameplayUiTypes()
     GoalUIItem::Animation::Register(registry);
     GoalUIItem::Register(registry);
     GameplayWindow::Register(registry);
+    LevelIdLabel::Register(registry);
 }
 
 } // namespace Tarnwick::Game

@@ -97,6 +97,11 @@ TEST_P(SolverAgainstLevelPlayTest, EveryPlacementAgrees)
         SolverState state = level.InitialState();
         std::string moves;
         for (int step = 0; step < level.moves + 2 && state.outcome == SolverState::Outcome::Playing; ++step) {
+            if (play.GetFailCause() == "no way to win") {
+                // The game ended a line that can no longer win; the model must agree.
+                EXPECT_FALSE(LevelSolver(level, LevelSolver::Options{1'000'000, false}).Solve(state).winnable) << moves;
+                break;
+            }
             std::vector<LevelSolver::Child> children = solver.Children(state);
             const bool legal = !children.empty() && random() % 5 != 0;
             LevelSolutionPlacement placement;
