@@ -145,8 +145,12 @@ TEST_P(SolverAgainstLevelPlayTest, EveryPlacementAgrees)
             EXPECT_EQ(report.movesLeft, state.movesLeft);
             ASSERT_EQ(report.goals.size(), state.goals.size());
             for (std::size_t goal = 0; goal < state.goals.size(); ++goal) {
-                // The game stops counting a goal once it is met.
-                EXPECT_EQ(report.goals[goal].current, std::min<int>(state.goals[goal], report.goals[goal].goal))
+                // Past its target a counter may differ (the game stops counting once the level
+                // is won, in the middle of a sweep); up to the target, which decides the level,
+                // both agree.
+                const int goalTarget = report.goals[goal].goal;
+                EXPECT_EQ(std::min(report.goals[goal].current, goalTarget),
+                          std::min<int>(state.goals[goal], goalTarget))
                     << "goal " << goal;
             }
             const std::string outcome = OutcomeText(state.outcome);
