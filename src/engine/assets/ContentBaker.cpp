@@ -20,18 +20,6 @@ std::vector<ContentBaker::Generator>& Generators()
     return generators;
 }
 
-std::vector<std::string> ContentFiles(const std::filesystem::path& root)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            paths.push_back(std::filesystem::relative(entry.path(), root).generic_string());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
-
 // Writes references the way content spells them, relative to the file being written.
 class DatabaseWriter final : public ContentWriter {
 public:
@@ -96,6 +84,18 @@ std::string Rewrite(const std::filesystem::path& file, const std::vector<Change>
     return document.dump(2) + "\n";
 }
 } // namespace
+
+std::vector<std::string> ContentBaker::ContentFiles(const std::filesystem::path& root)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            paths.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 void ContentBaker::AddGenerator(Generator generator)
 {

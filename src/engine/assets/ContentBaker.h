@@ -13,6 +13,9 @@ namespace Tarnwick::Engine {
 // the hooks leave alone stay as they are.
 class ContentBaker {
 public:
+    // Every .json file under `root`, as content paths relative to it, sorted.
+    static std::vector<std::string> ContentFiles(const std::filesystem::path& root);
+
     struct Result {
         std::vector<std::string> staleFiles; // content paths whose derived fields changed
         std::vector<std::string> errors;     // load faults and write failures, one line each

@@ -1,5 +1,7 @@
 #include "game/contentcheck/ContentCheck.h"
 
+#include "engine/assets/ContentBaker.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFile.h"
 #include "engine/assets/ContentPath.h"
@@ -37,18 +39,6 @@ struct CheckedContent {
     std::vector<const LevelBoardGridDictionarySO*> dictionaries;
     std::vector<const LevelBoardGridDictionarySO*> mountedWith;
 };
-
-std::vector<std::string> CheckedContentFiles(const std::filesystem::path& root)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            paths.push_back(std::filesystem::relative(entry.path(), root).generic_string());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item)
@@ -144,7 +134,7 @@ std::vector<ContentFault> ContentCheck::Run(const std::filesystem::path& content
     const CheckStoreScope store;
     Engine::AssetDatabase database(contentRoot);
     CheckedContent content;
-    for (const std::string& path : CheckedContentFiles(contentRoot)) {
+    for (const std::string& path : Engine::ContentBaker::ContentFiles(contentRoot)) {
         try {
             SortContentFile(content, database.LoadFile(path));
         } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/gameplay/PlacementReport.h"
+#include "game/levelsource/LevelLoaderServiceSO.h"
 #include "game/levelsource/LevelSolutionPlacement.h"
 
 #include <glm/vec2.hpp>
@@ -50,7 +51,7 @@ public:
 
     // Where the scene finds the player's level number and the level loader, and the scene itself.
     static constexpr const char* LevelServicePath = "services/LevelService.json";
-    static constexpr const char* LoaderPath = "levels/LevelLoader.json";
+    static constexpr const char* LoaderPath = LevelLoaderServiceSO::ContentPath;
     static constexpr const char* MatchServicePath = "services/MatchService.json";
     static constexpr const char* SceneName = "Gameplay";
     // A portrait phone's screen, in pixels.

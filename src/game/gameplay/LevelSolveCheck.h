@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/LevelSolveResult.h"
+#include "game/levelsource/LevelLoaderServiceSO.h"
 
 #include <filesystem>
 #include <vector>
@@ -16,7 +17,7 @@ namespace Tarnwick::Game {
 // solver cannot prove, and a solver's line that does not win in the scene.
 class LevelSolveCheck {
 public:
-    static constexpr const char* LoaderPath = "levels/LevelLoader.json";
+    static constexpr const char* LoaderPath = LevelLoaderServiceSO::ContentPath;
     static constexpr const char* SolutionsFolder = "levels/solutions";
 
     // The levels after the list's end are its last source's (endless levels): they are checked

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levelsource/LevelLoaderServiceSO.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ class LevelLoaderServiceSO;
 class LevelId {
 public:
     // Where the content lists its levels.
-    static constexpr const char* LoaderPath = "levels/LevelLoader.json";
+    static constexpr const char* LoaderPath = LevelLoaderServiceSO::ContentPath;
 
     // The id of the level the loader serves for number `level`.
     static std::string Of(const LevelLoaderServiceSO& loader, int level);

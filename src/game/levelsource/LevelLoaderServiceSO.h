@@ -22,6 +22,9 @@ class LevelLoaderServiceSO final : public Engine::AssetObject, public Framework:
 public:
     class LevelPrototypeSet;
 
+    // Where the game's own level loader lives in content.
+    static constexpr const char* ContentPath = "levels/LevelLoader.json";
+
     // The source for the 1-based `level`: index level - 1, clamped to the entries of _levels (so 0
     // and below give the first). Throws std::logic_error naming this asset when _levels is empty
     // or the entry is not set.

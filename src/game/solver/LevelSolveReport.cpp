@@ -18,8 +18,6 @@ namespace Tarnwick::Game {
 
 namespace {
 
-constexpr const char* LoaderPath = "levels/LevelLoader.json";
-
 // Makes an in-memory store holding the level number current for its scope, so that sources
 // that build from the level number (procedural, loop) see it; never the player's own store.
 class LevelNumberStore {
@@ -43,7 +41,7 @@ Engine::Ref<LevelPrototypeSO> SourceFor(Engine::AssetDatabase& database, std::st
     if (!path.empty()) {
         return database.Load<LevelPrototypeSO>(path);
     }
-    const Engine::Ref<LevelLoaderServiceSO> loader = database.Load<LevelLoaderServiceSO>(LoaderPath);
+    const Engine::Ref<LevelLoaderServiceSO> loader = database.Load<LevelLoaderServiceSO>(LevelLoaderServiceSO::ContentPath);
     return loader->Load(level);
 }
 
