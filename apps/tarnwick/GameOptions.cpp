@@ -47,7 +47,7 @@ glm::ivec2 ReadSize(const std::string& option, const std::string& text)
 const char* GameOptions::Usage()
 {
     return "usage: tarnwick [options]\n"
-           "  --scene NAME           the scene to open (default Gameplay: content/scenes/Gameplay.json)\n"
+           "  --scene NAME           the scene to open (default Map: content/scenes/Map.json)\n"
            "  --screenshot FILE.png  draw --frames N frames, write the last as PNG and exit\n"
            "  --frames N             run N frames and exit (with --screenshot: the frames to draw)\n"
            "  --script FILE.json     play the pointer from a script of presses, moves and releases by frame\n"

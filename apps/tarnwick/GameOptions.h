@@ -11,7 +11,7 @@ namespace Tarnwick::App {
 
 // The native game's command line.
 struct GameOptions {
-    std::string scene = "Gameplay";
+    std::string scene = "Map";
     bool sceneGiven = false; // --scene was given (a replay otherwise opens the recording's scene)
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;

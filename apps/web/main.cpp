@@ -65,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarnwick_release_point(float x, float y, float 
 
 int main(int argc, char** argv)
 {
-    std::string scene = "Gameplay";
+    std::string scene = "Map";
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--scene" && i + 1 < argc) {

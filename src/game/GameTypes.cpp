@@ -5,6 +5,7 @@
 #include "game/board/BoardTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/goals/GoalTypes.h"
+#include "game/journey/JourneyTypes.h"
 #include "game/level/DragAndDropTypes.h"
 #include "game/level/LevelControllerTypes.h"
 #include "game/level/LevelPrototypeTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes()
     RegisterGameplayUiTypes();
     RegisterGameAnalyticsTypes();
     RegisterGameplayTypes();
+    RegisterJourneyTypes();
 }
 
 } // namespace Tarnwick::Game

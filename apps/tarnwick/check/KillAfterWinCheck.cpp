@@ -30,7 +30,7 @@ pid_t StartGame(const std::string& game, const std::string& script, const std::f
     if (child == 0) {
         const std::string folder = data.string();
         // Enough frames for the win and a little more; the kill comes long before the last.
-        ::execl(game.c_str(), game.c_str(), "--script", script.c_str(), "--data-dir", folder.c_str(), "--frames", "1200",
+        ::execl(game.c_str(), game.c_str(), "--scene", "Gameplay", "--script", script.c_str(), "--data-dir", folder.c_str(), "--frames", "1200",
                 "--size", "540x960", static_cast<char*>(nullptr));
         std::perror("kill-after-win-check: starting the game failed");
         ::_exit(127);

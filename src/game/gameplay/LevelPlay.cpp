@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRect.h"
 #include "framework/progress/LevelServiceSO.h"
 #include "framework/valuestate/KeyValueStores.h"
@@ -507,8 +508,11 @@ const Engine::UiRect* LevelPlay::FindButton(const std::string& label) const
             continue;
         }
         const Engine::TextLabel* text = object->GetComponentInChildren<Engine::TextLabel>();
-        if (text != nullptr && text->GetText() == label) {
-            return object->GetComponent<Engine::UiRect>();
+        const Engine::UiRect* rect = object->GetComponent<Engine::UiRect>();
+        // A button that a panel covers is not on screen to tap (the top bar's under an end panel).
+        if (text != nullptr && text->GetText() == label && rect != nullptr &&
+            Engine::UiRaycaster::TakesPressAt(*object, rect->GetScreenRect().Center())) {
+            return rect;
         }
     }
     return nullptr;

@@ -75,7 +75,7 @@ public:
     // runs a few frames. When the tap loads the scene again, the play follows the new scene: the
     // level is then the one the store holds. Empty when the button was tapped; otherwise why not.
     std::string PressButton(const std::string& label);
-    // Whether a button whose label reads `label` is on screen.
+    // Whether a button whose label reads `label` is on screen and not covered by other UI.
     bool ShowsButton(const std::string& label) const { return FindButton(label) != nullptr; }
     // The level as it stands now, read as a placement's report reads it (board, moves, goals,
     // hand and queue; no placement, stage or outcome).

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetObject.h"
 #include "game/level/GoalSet.h"
 #include "game/level/LevelPrototype.h"
+#include "game/level/StarThresholds.h"
 
 #include <memory>
 #include <vector>
@@ -29,12 +30,17 @@ public:
 
     virtual LevelPrototype GetLevelPrototype() const = 0;
 
+    // The moves a win must leave for two and three stars (the field "_stars"; every win earns
+    // three when the field is missing).
+    virtual StarThresholds GetStarThresholds() const { return _stars; }
+    void SetStarThresholds(StarThresholds stars) { _stars = stars; }
+
     // One new goal per goal set of GetGoals(), in order. A goal set without a goal asset is a
     // configuration fault: it is left out and logged as an error naming this asset.
     std::vector<std::shared_ptr<Goal>> CreateGoals() const;
 
-    // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves" and
-    // "_goals".
+    // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves",
+    // "_goals" and "_stars".
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
@@ -43,6 +49,7 @@ protected:
     int _handSpots = 0;
     int moves = 0;
     std::vector<GoalSet> _goals;
+    StarThresholds _stars;
 };
 
 } // namespace Tarnwick::Game

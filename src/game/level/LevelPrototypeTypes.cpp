@@ -8,6 +8,7 @@
 #include "game/level/HandColorSet.h"
 #include "game/level/HandSet.h"
 #include "game/level/LevelPrototypeSO.h"
+#include "game/level/StarThresholds.h"
 
 namespace Tarnwick::Game {
 
@@ -20,6 +21,7 @@ void RegisterLevelPrototypeTypes()
     HandSet::Register(registry);
     GoalSO::Register(registry);
     GoalSet::Register(registry);
+    StarThresholds::Register(registry);
     LevelPrototypeSO::Register(registry);
 }
 

@@ -116,7 +116,8 @@ EndlessLevelPrototypeSO::Choice EndlessLevelPrototypeSO::Search(int level, const
         const LevelSolution solution = LevelSolver(model, options).Solve();
         if (!solution.budgetExceeded && solution.winnable) {
             const int spare = std::max(0, tier.movesToSpare);
-            return Choice{candidate, std::min(prototype.movements, solution.fewestPlacements + spare)};
+            const int moves = std::min(prototype.movements, solution.fewestPlacements + spare);
+            return Choice{candidate, moves, std::max(0, moves - solution.fewestPlacements)};
         }
     }
     return Choice{};
@@ -170,6 +171,15 @@ int EndlessLevelPrototypeSO::GetHandSpots() const
 int EndlessLevelPrototypeSO::GetMoves() const
 {
     return Choose(CurrentLevel()).moves;
+}
+
+StarThresholds EndlessLevelPrototypeSO::GetStarThresholds() const
+{
+    const Choice& choice = Choose(CurrentLevel());
+    if (choice.candidate < 0) {
+        return _fallback.IsNone() ? StarThresholds() : _fallback->GetStarThresholds();
+    }
+    return StarThresholds{choice.spare / 2, choice.spare};
 }
 
 void EndlessLevelPrototypeSO::LogFault(const std::string& what) const

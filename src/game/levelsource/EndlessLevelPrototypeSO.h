@@ -36,6 +36,10 @@ public:
     int GetHandSpots() const override;
     int GetMoves() const override;
     LevelPrototype GetLevelPrototype() const override;
+    // From the solver's slack: three stars for a win as short as the fewest placements that win
+    // (all the spare moves left), two for at least half the spare left (rounded down); the
+    // fallback's own thresholds when it is served.
+    StarThresholds GetStarThresholds() const override;
 
     // The level for number `level`, whatever the level service holds.
     LevelPrototype GetLevelPrototype(int level) const;
@@ -62,6 +66,7 @@ private:
     struct Choice {
         int candidate = -1;  // -1: the fallback
         int moves = 0;
+        int spare = 0;  // moves beyond the fewest placements that win
     };
 
     int CurrentLevel() const;

@@ -109,6 +109,12 @@ LevelPrototype LoopLevelPrototypeSO::GetLevelPrototype() const
                                    LevelPrototype());
 }
 
+StarThresholds LoopLevelPrototypeSO::GetStarThresholds() const
+{
+    return Forward<StarThresholds>([](const LevelPrototypeSO& member) { return member.GetStarThresholds(); },
+                                   StarThresholds());
+}
+
 void LoopLevelPrototypeSO::LogFault(const std::string& what) const
 {
     Engine::DebugLog::LogError(Framework::RequiredAsset::Describe(*this) + ": " + what + "; it acts as an empty level");

@@ -31,6 +31,7 @@ public:
     int GetMoves() const override;
     void SetMoves(int value) override;
     LevelPrototype GetLevelPrototype() const override;
+    StarThresholds GetStarThresholds() const override;
 
     int GetMinLevel() const { return _minLevel; }
     const Engine::Ref<Framework::LevelServiceSO>& GetLevelService() const { return _levelService; }

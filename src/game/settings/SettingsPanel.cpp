@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/valuestate/BoolValuePersistentStateSO.h"
 #include "framework/valuestate/KeyValueStores.h"
+#include "game/journey/LevelRecords.h"
 
 #include <string>
 
@@ -105,6 +106,7 @@ void SettingsPanel::ConfirmReset()
     if (_levelService.Get() != nullptr) {
         Framework::KeyValueStores::Current().DeleteKey(_levelService->LevelKey);
     }
+    LevelRecords(Framework::KeyValueStores::Current()).Clear();
     if (_settings.Get() != nullptr) {
         _settings->ForgetStates();
         ApplyHaptics();

@@ -1,0 +1,90 @@
+// The player's journey in a phone's browser, by touch: the page opens on the map, level 1 is
+// played from it and won, the win panel shows the stars, and back on the map level 1 shows its
+// stars and level 2 is the current level. Screenshots of the map and of the win panel
+// (build/web/browser-tests/map-phone.png, win-panel-phone.png).
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import path from "node:path";
+
+import { launch, openPhonePage } from "./support/browser.mjs";
+import { OUTPUT, SITE, errorsIn, find, frames, waitForGame, waitForStatus } from "./support/game.mjs";
+import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
+import { serve } from "../../apps/web/serve.mjs";
+import { Touch } from "./support/touch.mjs";
+
+async function tapObject(page, touch, name) {
+  const object = await find(page, name);
+  assert.ok(object?.active && object.client, `${name} is on screen`);
+  await touch.tap(object.client);
+}
+
+const onScene = (page, scene) => waitForStatus(page, (s) => s.activeScene === scene, `the ${scene} scene`, 20000);
+
+describe("the journey on a phone", () => {
+  let server;
+  let browser;
+  let page;
+  let console;
+  let touch;
+
+  before(async () => {
+    server = await serve(SITE);
+    browser = await launch();
+    ({ page, console } = await openPhonePage(browser));
+    await mkdir(OUTPUT, { recursive: true });
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test("the page opens on the map with level 1 current and level 2 locked", async () => {
+    await page.goto(server.url);
+    const first = await waitForGame(page);
+    assert.equal(first.activeScene, "Map");
+    touch = await Touch.on(page);
+    const one = await find(page, "Map Node 1");
+    const two = await find(page, "Map Node 2");
+    assert.ok(one?.active && two?.active, "the first two levels are on the path");
+    assert.ok(one.rect[2] > two.rect[2], "the current level's node is the highlighted, larger one");
+    assert.equal((await find(page, "Canvas/Level Path/Map Node 1/Map Node Stars")).active, false, "no stars before a win");
+  });
+
+  test("a tap on level 1 plays it, and winning it shows the stars on the win panel", async () => {
+    await tapObject(page, touch, "Map Node 1");
+    await onScene(page, "Gameplay");
+    await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 3, null, { timeout: 20000 });
+    for (const spot of SPOTS) {
+      await dragFirstTileTo(page, touch, spot);
+    }
+    await page.waitForFunction(() => globalThis.tarnwick.find("Level Complete Panel")?.active === true, null,
+      { timeout: 20000 });
+    assert.equal((await find(page, "Moves Used")).text, "Moves used 3");
+    assert.equal((await find(page, "Fewest Moves")).text, "Fewest moves 3");
+    const stored = await waitForStatus(page, (s) => s.store.LEVEL === 2, "level 2 stored after the win");
+    assert.equal(stored.store.LEVEL_RECORDS, "1:3:3");
+    await frames(page, 30);
+    await page.screenshot({ path: path.join(OUTPUT, "win-panel-phone.png") });
+  });
+
+  test("the win panel's Map button goes back to the map: level 1 has its stars, level 2 is current", async () => {
+    await tapObject(page, touch, "Win Map Button");
+    await onScene(page, "Map");
+    await page.waitForFunction(() => globalThis.tarnwick.find("Map Node 2")?.active === true);
+    const one = await find(page, "Map Node 1");
+    const two = await find(page, "Map Node 2");
+    const three = await find(page, "Map Node 3");
+    assert.equal((await find(page, "Canvas/Level Path/Map Node 1/Map Node Stars")).active, true, "level 1 shows its stars");
+    assert.ok(two.rect[2] > one.rect[2] && two.rect[2] > three.rect[2], "level 2 is the highlighted node");
+    const { store } = await waitForStatus(page, (s) => s.store.REACHED === 2, "level 2 reached");
+    assert.equal(store.LEVEL, 2);
+    await frames(page, 30);
+    await page.screenshot({ path: path.join(OUTPUT, "map-phone.png") });
+  });
+
+  test("logged no errors", () => {
+    assert.deepEqual(errorsIn(console), []);
+  });
+});
