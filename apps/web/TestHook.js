@@ -12,6 +12,8 @@
 //                          or null
 //   tarnwick.releasePoint([x, y, z])  where a finger lets go for the tile it carries to land with
 //                          its origin on that board point: {screen, client}, or null
+//   tarnwick.hint()        the hint (see WebGame::HintStatus), the pulsing tile with `client`;
+//                          null when the scene has none
 (function () {
   const readJson = (text) => (text ? JSON.parse(text) : null);
   const call = (name, types, args) => readJson(Module.ccall(name, "string", types, args));
@@ -50,6 +52,16 @@
       }
       const screen = call("tarnwick_release_point", ["number", "number", "number"], board.map(Number));
       return screen ? { screen, client: toClient(screen) } : null;
+    },
+    hint: () => {
+      if (!hook.ready) {
+        return null;
+      }
+      const hint = call("tarnwick_hint", [], []);
+      if (hint?.tile && Array.isArray(hint.tile.screen)) {
+        hint.tile.client = toClient(hint.tile.screen);
+      }
+      return hint;
     },
   };
   const pageOnFirstFrame = Module.onFirstFrame;

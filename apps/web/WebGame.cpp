@@ -4,7 +4,10 @@
 #include "engine/platform/RuntimeStatus.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/gameplay/HintController.h"
 #include "game/level/TileDragAndDrop.h"
+#include "game/tile/TileController.h"
 #include "framework/valuestate/KeyValueStores.h"
 
 #include <emscripten/emscripten.h>
@@ -82,6 +85,29 @@ std::string WebGame::ReleasePointFor(float x, float y, float z)
     }
     const glm::vec2 point = dragAndDrop->TouchPointToLandOn(glm::vec3(x, y, z));
     return nlohmann::json::array({point.x, point.y}).dump();
+}
+
+std::string WebGame::HintStatus()
+{
+    Engine::SceneObject* object = Engine::RuntimeStatus::Find(_app.Scenes(), "Level");
+    const Game::HintController* hint = object != nullptr ? object->GetComponent<Game::HintController>() : nullptr;
+    if (hint == nullptr) {
+        return "null";
+    }
+    nlohmann::json status = {{"searching", hint->IsSearching()}, {"shown", hint->IsShowing()}};
+    const Game::TileController* tile = hint->GetShownTile().Get();
+    if (hint->IsShowing() && tile != nullptr) {
+        const Game::LevelSolutionPlacement& shown = hint->GetShownPlacement();
+        status["placement"] = {
+            {"handSpot", shown.handSpot}, {"taps", shown.taps}, {"column", shown.column}, {"row", shown.row}};
+        const glm::vec3 position = tile->GetTransform().GetPosition();
+        status["tile"] = {{"name", tile->GetObjectName()},
+                          {"position", {position.x, position.y, position.z}},
+                          {"screen", Engine::RuntimeStatus::ScreenPointOf(position)}};
+        const glm::vec3 landing = hint->GetShownLanding();
+        status["landing"] = {landing.x, landing.y, landing.z};
+    }
+    return status.dump();
 }
 
 } // namespace Tarnwick::App

@@ -36,6 +36,11 @@ public:
     // in screen pixels as JSON (TileDragAndDrop::TouchPointToLandOn of the scene's "Touch Input"
     // object); null when the scene has none.
     std::string ReleasePointFor(float x, float y, float z);
+    // The hint of the scene's "Level" object (HintController) as JSON: {"searching", "shown"},
+    // and while a placement is on show "placement": {"handSpot", "taps", "column", "row"}, the
+    // pulsing "tile" (its object's name, world "position" and "screen" point) and the board point
+    // its origin lands on ("landing"); null when the scene has no hint.
+    std::string HintStatus();
 
     // The local storage item holding the player's progress.
     static constexpr const char* progressItem = "tarnwick.progress";

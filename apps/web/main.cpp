@@ -61,6 +61,12 @@ EMSCRIPTEN_KEEPALIVE const char* tarnwick_release_point(float x, float y, float 
     reply = game != nullptr ? game->ReleasePointFor(x, y, z) : "null";
     return reply.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE const char* tarnwick_hint()
+{
+    reply = game != nullptr ? game->HintStatus() : "null";
+    return reply.c_str();
+}
 }
 
 int main(int argc, char** argv)

@@ -59,13 +59,15 @@ Round RunRound(const Benchmark& benchmark, std::int64_t argument, std::size_t it
     return round;
 }
 
-void RunCase(const Benchmark& benchmark, std::int64_t argument, double minimumSeconds)
+void RunCase(const Benchmark& benchmark, const std::string& name, std::int64_t argument, double minimumSeconds)
 {
-    const std::string name = benchmark.Name() + "/" + std::to_string(argument);
-    // Doubling rounds until one lasts long enough; their length sets the measured rounds'.
-    std::size_t iterations = 1;
+    // Doubling rounds until one lasts long enough, their length setting the measured rounds';
+    // a case with a fixed count runs it once to warm up.
+    const bool fixed = benchmark.FixedIterations() > 0;
+    std::size_t iterations = fixed ? benchmark.FixedIterations() : 1;
     Round round = RunRound(benchmark, argument, iterations);
-    while (round.error.empty() && round.nanosecondsPerIteration * static_cast<double>(iterations) < minimumSeconds * 1e9 &&
+    while (!fixed && round.error.empty() &&
+           round.nanosecondsPerIteration * static_cast<double>(iterations) < minimumSeconds * 1e9 &&
            iterations < (std::size_t{1} << 30)) {
         iterations *= 2;
         round = RunRound(benchmark, argument, iterations);
@@ -108,9 +110,13 @@ int main(int argc, char** argv)
         }
     }
     for (const Benchmark* benchmark : benchmark::internal::Registered()) {
-        for (std::int64_t argument : benchmark->Arguments()) {
-            if (filter.empty() || (benchmark->Name() + "/" + std::to_string(argument)).find(filter) != std::string::npos) {
-                RunCase(*benchmark, argument, minimumSeconds);
+        // A case without arguments runs once, named as it is.
+        const bool plain = benchmark->Arguments().empty();
+        const std::vector<std::int64_t> arguments = plain ? std::vector<std::int64_t>{0} : benchmark->Arguments();
+        for (std::int64_t argument : arguments) {
+            const std::string name = plain ? benchmark->Name() : benchmark->Name() + "/" + std::to_string(argument);
+            if (filter.empty() || name.find(filter) != std::string::npos) {
+                RunCase(*benchmark, name, argument, minimumSeconds);
             }
         }
     }

@@ -69,6 +69,8 @@ public:
     const std::string& Error() const { return _error; }
     double Seconds() const { return std::chrono::duration<double>(_elapsed).count(); }
     std::size_t Iterations() const { return _done; }
+    // Google Benchmark's spelling, for the benchmarks' own use.
+    std::int64_t iterations() const { return static_cast<std::int64_t>(_done); }
 
     std::map<std::string, Counter> counters;
 
@@ -135,15 +137,23 @@ public:
         return this;
     }
     Benchmark* Unit(TimeUnit) { return this; }
+    // Every round runs exactly this many iterations (0: rounds double until one lasts long enough).
+    Benchmark* Iterations(std::size_t iterations)
+    {
+        _iterations = iterations;
+        return this;
+    }
 
     const std::string& Name() const { return _name; }
     const std::vector<std::int64_t>& Arguments() const { return _arguments; }
+    std::size_t FixedIterations() const { return _iterations; }
     void Run(State& state) const { _function(state); }
 
 private:
     std::string _name;
     void (*_function)(State&);
     std::vector<std::int64_t> _arguments;
+    std::size_t _iterations = 0;
 };
 
 Benchmark* Register(const char* name, void (*function)(State&));

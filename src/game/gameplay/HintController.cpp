@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace Tarnwick::Game {
 
@@ -32,6 +33,11 @@ const Level* MatchInPlay(const Engine::Ref<MatchServiceSO>& service)
 }
 
 } // namespace
+
+HintSearch::Status HintController::StepSlice(HintSearch& search, const SlicePlan& plan)
+{
+    return search.Step(plan.statesPerFrame);
+}
 
 HintController::HintController() = default;
 HintController::~HintController() = default;
@@ -65,6 +71,7 @@ void HintController::Update()
     if (match != nullptr && match->GetMovements() != _searchedMoves && IsSettled()) {
         StartSearch();
     }
+    DropWhenTurned();
     StepSearch();
     Pulse();
 }
@@ -83,7 +90,7 @@ void HintController::StartSearch()
         Engine::DebugLog::LogWarning(std::string("No hint for this level: ") + error.what());
         return;
     }
-    _search = std::make_unique<HintSearch>(_snapshot->level, _snapshot->state, _maxStates);
+    _search = std::make_unique<HintSearch>(_snapshot->level, _snapshot->state, Plan().maxStates);
 }
 
 void HintController::StepSearch()
@@ -91,7 +98,7 @@ void HintController::StepSearch()
     if (!IsSearching()) {
         return;
     }
-    switch (_search->Step(_statesPerFrame)) {
+    switch (StepSlice(*_search, Plan())) {
     case HintSearch::Status::Found:
         if (_wanted) {
             ShowHint();
@@ -110,6 +117,9 @@ void HintController::StepSearch()
 
 void HintController::ShowHint()
 {
+    if (_shown && PlayShown()) {
+        return;
+    }
     _wanted = true;
     if (_search == nullptr || _search->GetStatus() != HintSearch::Status::Found || _search->Line().empty()) {
         return;
@@ -150,6 +160,42 @@ void HintController::Show(const LevelSolutionPlacement& placement, const SolverP
     ShowTurns();
 }
 
+bool HintController::PlayShown()
+{
+    if (!IsSettled() || _pulsed.IsNone()) {
+        return false;
+    }
+    const Engine::Ref<TileController> tile = _pulsed;
+    const int taps = _shownPlacement.taps;
+    const glm::vec3 landing = GetShownLanding();
+    ClearHint();
+    if (!_levelController->GetTileDragAndDrop()->PlayTaps(tile, taps)) {
+        return false;
+    }
+    _dropping = tile;
+    _dropLanding = landing;
+    DropWhenTurned();
+    return true;
+}
+
+void HintController::DropWhenTurned()
+{
+    const TileController* tile = _dropping.Get();
+    if (tile == nullptr || tile->IsTurning()) {
+        return;
+    }
+    const Engine::Ref<TileController> dropped = std::move(_dropping);
+    _dropping = {};
+    _levelController->GetTileDragAndDrop()->PlayDrop(dropped, _dropLanding);
+}
+
+glm::vec3 HintController::GetShownLanding() const
+{
+    const Engine::Transform* board = _levelController.IsNone() ? nullptr : _levelController->GetBoardParent().Get();
+    const glm::vec3 origin = board == nullptr ? glm::vec3(0.0F) : board->GetPosition();
+    return origin + glm::vec3(static_cast<float>(_shownPlacement.column), 0.0F, static_cast<float>(_shownPlacement.row));
+}
+
 void HintController::ShowTurns()
 {
     // From the tile's turn now: the player may have tapped it since the search.
@@ -161,6 +207,7 @@ void HintController::ShowTurns()
 
 void HintController::ClearHint()
 {
+    _dropping = {};
     if (!_pulsed.IsNone()) {
         _pulsed->GetTransform().SetLocalScale(_pulsedScale);
     }

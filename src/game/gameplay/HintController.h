@@ -35,9 +35,21 @@ class TileController;
 // ShowHint (the Hint button) shows the first placement of the line found, as soon as it is known:
 // the hand tile pulses, _turnsLabel reads "xN" for the N taps that turn it, and the board spots it
 // lands on are highlighted. ClearHint (the scene calls it when a tile is picked up) stops the
-// pulse and the label; picking up a tile lays out the board's highlight anew.
+// pulse and the label; picking up a tile lays out the board's highlight anew. Pressed again while
+// its placement is on show, ShowHint makes that placement for the player, with the gestures of a
+// finger (TileDragAndDrop::PlayTaps, then PlayDrop once the tile has turned, a few frames later):
+// the move, the matches, the goals and the reports are those of a placement made by hand. Picking
+// up a tile meanwhile calls the drop off.
 class HintController final : public Engine::Component {
 public:
+    // How the search is spread over frames, with the scene's defaults.
+    struct SlicePlan {
+        int statesPerFrame = 200;
+        std::int64_t maxStates = 200000;
+    };
+    // One frame's slice of a search.
+    static HintSearch::Status StepSlice(HintSearch& search, const SlicePlan& plan);
+
     HintController();
     ~HintController() override;
 
@@ -50,6 +62,9 @@ public:
     // The placement on show, when ShowHint has shown one (its taps from the tile's turn now).
     bool IsShowing() const { return _shown; }
     const LevelSolutionPlacement& GetShownPlacement() const { return _shownPlacement; }
+    // The pulsing tile, and the board point its origin lands on, while a placement is on show.
+    const Engine::Ref<TileController>& GetShownTile() const { return _pulsed; }
+    glm::vec3 GetShownLanding() const;
 
     Framework::EventField& GetOnNoWayToWin() { return _onNoWayToWin; }
 
@@ -63,9 +78,14 @@ private:
     // Whether the last placement has played out and nothing is held: the scene is a state the
     // solver can read.
     bool IsSettled() const;
+    SlicePlan Plan() const { return SlicePlan{_statesPerFrame, _maxStates}; }
     void StartSearch();
     void StepSearch();
     void Show(const LevelSolutionPlacement& placement, const SolverPlacement& model);
+    // Makes the placement on show; false when the scene is not ready for one.
+    bool PlayShown();
+    // Drops the tile PlayShown turned, once its turn has ended.
+    void DropWhenTurned();
     void Pulse();
     void ShowTurns();
 
@@ -73,8 +93,8 @@ private:
     Engine::Ref<LevelOutcomeGate> _gate;
     Engine::Ref<MatchServiceSO> _matchService;
     Engine::Ref<Engine::TextLabel> _turnsLabel;
-    int _statesPerFrame = 200;
-    int _maxStates = 200000;
+    int _statesPerFrame = SlicePlan{}.statesPerFrame;
+    int _maxStates = static_cast<int>(SlicePlan{}.maxStates);
     float _pulseScale = 0.12F;
     float _pulseSpeed = 7.0F;
     Framework::EventField _onNoWayToWin;
@@ -91,6 +111,8 @@ private:
     Engine::Ref<TileController> _pulsed;
     glm::vec3 _pulsedScale{1.0F};
     float _pulseTime = 0.0F;
+    Engine::Ref<TileController> _dropping;
+    glm::vec3 _dropLanding{0.0F};
 };
 
 } // namespace Tarnwick::Game

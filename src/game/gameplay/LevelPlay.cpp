@@ -285,16 +285,39 @@ PlacementReport LevelPlay::Place(const LevelSolutionPlacement& placement)
 {
     PlacementReport report;
     report.placement = placement;
+    BeginTurn(report);
+    EndTurn(report, Make(placement));
+    return report;
+}
+
+PlacementReport LevelPlay::PlaceByButton(const std::string& label)
+{
+    PlacementReport report;
+    BeginTurn(report);
+    std::string fault = PressButton(label);
+    if (fault.empty()) {
+        PlayOutTurn();
+        fault = TurnFault();
+    }
+    EndTurn(report, std::move(fault));
+    return report;
+}
+
+void LevelPlay::BeginTurn(PlacementReport& report)
+{
     _turn = &report;
     _turnClosed = false;
     _tileReturned = false;
     _tilePut = false;
     _matched = false;
-    report.fault = Make(placement);
+}
+
+void LevelPlay::EndTurn(PlacementReport& report, std::string fault)
+{
+    report.fault = std::move(fault);
     report.placed = _tilePut;
     _turn = nullptr;
     ReadLevelState(report);
-    return report;
 }
 
 std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
@@ -323,13 +346,21 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     // Let go where the carried tile is seen over the cell, as a player would.
     Drag(ScreenPoint(tile->GetTransform().GetPosition()), _scene->dragAndDrop->TouchPointToLandOn(cell));
     PlayOutTurn();
+    if (std::string fault = TurnFault(); !fault.empty()) {
+        return fault;
+    }
+    return CheckLanding(*anchor, placement);
+}
+
+std::string LevelPlay::TurnFault() const
+{
     if (_tileReturned) {
         return "the tile does not fit there and went back to the hand";
     }
     if (!_turnClosed) {
         return _matched ? "the match's animation did not end" : "the drop was not taken (no tile placed or returned)";
     }
-    return CheckLanding(*anchor, placement);
+    return {};
 }
 
 void LevelPlay::Tap(TileController& tile)

@@ -69,6 +69,10 @@ public:
     std::string Start();
     // Makes the placement and plays out its turn. Call after a successful Start.
     PlacementReport Place(const LevelSolutionPlacement& placement);
+    // Taps the button on screen whose label reads `label`, one that makes a placement for the
+    // player (Hint, pressed again while its placement is on show), and plays out that turn,
+    // reported as Place reports it (the placement asked for left at its defaults).
+    PlacementReport PlaceByButton(const std::string& label);
     // Runs frames until the level reports its end to analytics, or a long wait has passed.
     void WaitForEnd();
     // Taps the button on screen whose label reads `label` (an end-of-level panel's, say) and
@@ -112,7 +116,12 @@ private:
     std::string FindScene();
     void Follow();
     // Empty when the placement was made as asked; otherwise why not.
+    // A turn's report: set up before the turn, read after it; `fault` is the turn's own.
+    void BeginTurn(PlacementReport& report);
+    void EndTurn(PlacementReport& report, std::string fault);
     std::string Make(const LevelSolutionPlacement& placement);
+    // Why the turn just played out did not place a tile; empty when it did.
+    std::string TurnFault() const;
     void Tap(TileController& tile);
     void Drag(const glm::vec2& from, const glm::vec2& to);
     void PlayOutTurn();

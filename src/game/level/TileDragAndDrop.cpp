@@ -154,6 +154,37 @@ void TileDragAndDrop::OnTouchCancelHandler(Framework::TouchInput)
     }
 }
 
+bool TileDragAndDrop::PlayTaps(const Engine::Ref<TileController>& tile, int taps)
+{
+    const TileController* played = tile.Get();
+    if (played == nullptr || !_selected.IsNone()) {
+        return false;
+    }
+    const glm::vec3 standing = played->GetTransform().GetPosition();
+    for (int tap = 0; tap < taps; ++tap) {
+        OnTap.Invoke(DragAndDropData{standing, standing, tile});
+    }
+    return true;
+}
+
+bool TileDragAndDrop::PlayDrop(const Engine::Ref<TileController>& tile, const glm::vec3& boardPoint)
+{
+    const TileController* played = tile.Get();
+    if (played == nullptr || !_selected.IsNone()) {
+        return false;
+    }
+    _selected = tile;
+    _originalPosition = played->GetTransform().GetPosition();
+    _dragging = true;
+    OnSelected.Invoke(DragAndDropData{_originalPosition, _originalPosition, tile});
+    // An OnSelected subscriber may have destroyed the tile; the release then ends the touch.
+    if (TileController* carried = _selected.Get()) {
+        DragTo(*carried, TouchPointToLandOn(boardPoint));
+    }
+    OnTouchReleaseHandler(Framework::TouchInput{});
+    return true;
+}
+
 bool TileDragAndDrop::BeginDragIfMoved(const Framework::TouchInput& input)
 {
     // The movement of this tick alone, not the distance from the touch's start.

@@ -85,6 +85,14 @@ public:
     // on `boardPoint` (a point of the board plane). Every tile is carried alike.
     glm::vec2 TouchPointToLandOn(const glm::vec3& boardPoint);
 
+    // A placement made for the player with the gestures a finger would raise, in two steps as a
+    // finger makes them: PlayTaps taps the tile `taps` times (OnTap each); once it has turned,
+    // PlayDrop carries it to land with its origin on `boardPoint` (OnSelected, OnDrag) and lets
+    // go there (OnRelease). Subscribers cannot tell them from touches. Both are refused (false,
+    // nothing raised) while a touch holds a tile, or without a tile.
+    bool PlayTaps(const Engine::Ref<TileController>& tile, int taps);
+    bool PlayDrop(const Engine::Ref<TileController>& tile, const glm::vec3& boardPoint);
+
     // The pickable tiles in picking priority order; none entries are skipped.
     const std::vector<Engine::Ref<TileController>>& GetTargets() const { return _target; }
     void SetTargets(std::vector<Engine::Ref<TileController>> targets) { _target = std::move(targets); }

@@ -11,6 +11,7 @@
 #include "game/board/RequiredReference.h"
 #include "game/tile/TileGridBuilder.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -73,6 +74,13 @@ void TileController::Rotate()
     SetOrientation(NextOrientation(_orientation));
     StartTurn(transform, from);
     _onRotate.Invoke();
+}
+
+bool TileController::IsTurning() const
+{
+    // Unit quaternions a hair apart have |dot| within rounding of 1.
+    constexpr float Settled = 0.99999f;
+    return std::abs(glm::dot(GetTransform().GetRotation(), RotationOf(_orientation))) < Settled;
 }
 
 glm::quat TileController::RotationOf(TileOrientation orientation)

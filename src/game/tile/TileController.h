@@ -77,6 +77,8 @@ public:
     // orientation over _rotateDuration, then _onRotate is raised. A tap during a running turn
     // starts its own turn from where the transform is; the later turn ends last.
     void Rotate();
+    // Whether the transform is still turning towards the orientation (a tap's turn is running).
+    bool IsTurning() const;
     // Raise _onGrabbed, _onReleased and _onBoard. A grab also stops a trip back to the hand and
     // gives the tile its carried look; a release takes that look off.
     void Grab()

@@ -6,7 +6,10 @@
 #include "game/solver/LevelSolver.h"
 #include "game/solver/SolverRules.h"
 
+#include "game/level/LevelLimits.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -61,6 +64,76 @@ TEST_P(HintPlayTest, FollowingTheHintsWins)
     }
     play.WaitForEnd();
     EXPECT_EQ(play.GetReportedOutcome(), LevelPlay::Outcome::Completed);
+}
+
+// What a turn did, as two plays of one level compare it: the report without the placement asked
+// for and the frames its sweep's stages fell on.
+nlohmann::ordered_json TurnOutcome(const PlacementReport& report)
+{
+    nlohmann::ordered_json turn = report.ToJson();
+    turn.erase("placement");
+    for (nlohmann::ordered_json& stage : turn["stages"]) {
+        stage.erase("frame");
+    }
+    return turn;
+}
+
+// A play of a level that follows the hint every turn: the placements shown and what each turn did.
+struct HintedPlay {
+    std::vector<LevelSolutionPlacement> shown;
+    std::vector<nlohmann::ordered_json> turns;
+    std::vector<std::string> analytics;
+    LevelPlay::Outcome outcome = LevelPlay::Outcome::None;
+};
+
+// Each turn presses Hint and waits for it; then `byButton` presses Hint again to have the game
+// make the placement, otherwise a finger makes it. One play at a time: a play is the running
+// application.
+HintedPlay PlayByHints(int levelNumber, bool byButton)
+{
+    HintedPlay hinted;
+    LevelPlay play(Content, levelNumber);
+    EXPECT_EQ(play.Start(), "");
+    for (int turn = 0; turn <= LevelLimits::MaxMoves && play.GetReportedOutcome() == LevelPlay::Outcome::None; ++turn) {
+        SCOPED_TRACE("placement " + std::to_string(turn + 1) + (byButton ? " by the button" : " by a finger"));
+        EXPECT_EQ(play.PressButton("Hint"), "");
+        const HintController* hint = AwaitHint(play);
+        if (hint == nullptr) {
+            ADD_FAILURE() << "no hint appeared";
+            break;
+        }
+        hinted.shown.push_back(hint->GetShownPlacement());
+        const PlacementReport report = byButton ? play.PlaceByButton("Hint") : play.Place(hinted.shown.back());
+        EXPECT_TRUE(report.placed) << report.fault;
+        EXPECT_EQ(report.fault, "");
+        EXPECT_FALSE(hint->IsShowing()) << "the placement made, its hint is gone";
+        hinted.turns.push_back(TurnOutcome(report));
+    }
+    play.WaitForEnd();
+    // Without the wall-clock time each report carries.
+    for (const std::string& line : play.AnalyticsLines()) {
+        nlohmann::ordered_json report = nlohmann::ordered_json::parse(line);
+        report.erase("time");
+        hinted.analytics.push_back(report.dump());
+    }
+    hinted.outcome = play.GetReportedOutcome();
+    return hinted;
+}
+
+// Pressing Hint again while its placement is on show makes that placement for the player: each
+// turn does what the same placement made by a finger does (board, match, moves, goals, hand,
+// outcomes), the level is won, and analytics hears the same reports.
+TEST_P(HintPlayTest, PressingHintAgainPlaysTheShownPlacement)
+{
+    const HintedPlay byFinger = PlayByHints(GetParam(), false);
+    const HintedPlay byButton = PlayByHints(GetParam(), true);
+    EXPECT_EQ(byButton.outcome, LevelPlay::Outcome::Completed);
+    EXPECT_EQ(byButton.shown, byFinger.shown);
+    ASSERT_EQ(byButton.turns.size(), byFinger.turns.size());
+    for (std::size_t turn = 0; turn < byButton.turns.size(); ++turn) {
+        EXPECT_EQ(byButton.turns[turn], byFinger.turns[turn]) << "placement " << turn + 1;
+    }
+    EXPECT_EQ(byButton.analytics, byFinger.analytics);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, HintPlayTest, ::testing::Values(1, 2, 7, 14, 21, 25));
