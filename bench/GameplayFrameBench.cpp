@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/GameTypes.h"
+#include "game/board/TileBlockController.h"
 #include "game/gameplay/LevelPlay.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelHand.h"
@@ -62,6 +63,7 @@ public:
         for (int step = SweepSteps - 1; step > 0; --step) {
             _sweep.push_back(_sweep[static_cast<std::size_t>(step)]);
         }
+        _tile = tile;
         Engine::HeadlessBackend& backend = _play.GetBackend();
         backend.PressAt(backend.NextFrame(), ScreenPoint(tile->GetTransform().GetPosition()));
         app.RunFrame();
@@ -91,6 +93,8 @@ public:
 
     void BuildDrawLists() { BuildDrawLists(_play.GetApplication()->Scenes()); }
 
+    // The hand tile the drag carries.
+    const Game::TileController& Tile() const { return *_tile; }
     const Engine::RenderList& Meshes() const { return _meshes; }
     const Engine::UiDrawList& Ui() const { return _ui; }
     std::size_t SweepLength() const { return _sweep.size(); }
@@ -129,6 +133,7 @@ private:
     Bench::GameplayBenchLevel _level;
     Game::LevelPlay _play;
     std::string _fault;
+    const Game::TileController* _tile = nullptr;
     std::vector<glm::vec2> _sweep;
     std::size_t _next = 0;
     Engine::RenderList _meshes;
@@ -185,5 +190,37 @@ void BM_GameplayDrawLists(benchmark::State& state)
     ReportFrame(state, frame, Bench::AllocationCounter::Count() - before, frames);
 }
 BENCHMARK(BM_GameplayDrawLists)->Arg(10)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The glow of the carried tile's blocks lit and put out again, as a drag step onto a match and
+// off it does: each block's glow state goes through its event field to the content's bindable
+// callback (the payload as a Value, the method called through the type registry), which shows
+// or hides the block's glow object. Once warm a toggle should allocate nothing.
+void BM_GlowToggle(benchmark::State& state)
+{
+    GameplayFrame frame(static_cast<int>(state.range(0)));
+    if (!frame.Fault().empty()) {
+        state.SkipWithError(frame.Fault().c_str());
+        return;
+    }
+    const auto& blocks = frame.Tile().GetBlocks();
+    const auto toggle = [&blocks](bool glow) {
+        for (const auto& block : blocks) {
+            block->SetGlowState(glow);
+        }
+    };
+    toggle(true);
+    toggle(false);
+    std::size_t toggles = 0;
+    const std::size_t before = Bench::AllocationCounter::Count();
+    for (auto _ : state) {
+        toggle(true);
+        toggle(false);
+        toggles += 2 * blocks.size();
+    }
+    const std::size_t allocations = Bench::AllocationCounter::Count() - before;
+    state.counters["allocs_per_toggle"] =
+        toggles > 0 ? static_cast<double>(allocations) / static_cast<double>(toggles) : 0.0;
+}
+BENCHMARK(BM_GlowToggle)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace

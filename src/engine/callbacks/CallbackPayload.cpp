@@ -1,13 +1,14 @@
 #include "engine/callbacks/CallbackPayload.h"
 
+#include "engine/reflection/CppTypeNames.h"
 #include "engine/reflection/TypeRegistry.h"
 
 #include <algorithm>
 
 namespace Tarnwick::Engine {
 
-CallbackPayload::CallbackPayload(std::type_index type, std::vector<std::type_index> accepted)
-    : _name(DescribeType(type)), _accepted(std::move(accepted))
+CallbackPayload::CallbackPayload(std::type_index type, std::string_view cppName, std::vector<std::type_index> accepted)
+    : _name(DescribeType(type, cppName)), _accepted(std::move(accepted))
 {
 }
 
@@ -16,7 +17,7 @@ bool CallbackPayload::Accepts(std::type_index parameter) const
     return std::find(_accepted.begin(), _accepted.end(), parameter) != _accepted.end();
 }
 
-std::string CallbackPayload::DescribeType(std::type_index type)
+std::string CallbackPayload::DescribeType(std::type_index type, std::string_view cppName)
 {
     if (type == typeid(void)) {
         return "nothing";
@@ -27,7 +28,10 @@ std::string CallbackPayload::DescribeType(std::type_index type)
     if (const TypeInfo* registered = TypeRegistry::Instance().Find(type)) {
         return registered->Name();
     }
-    return TypeRegistry::QualifiedName(type);
+    if (std::string_view noted = CppTypeNames::Find(type); !noted.empty()) {
+        return std::string(noted);
+    }
+    return cppName.empty() ? std::string(type.name()) : std::string(cppName);
 }
 
 } // namespace Tarnwick::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/reflection/CompiledTypeName.h"
 #include "engine/reflection/Value.h"
 
 #include <memory>
@@ -31,12 +32,13 @@ public:
     bool Accepts(std::type_index parameter) const;
 
     // How a C++ type is named in content errors: "string" for std::string, "nothing" for void, a
-    // registered type by its registered name, anything else by its C++ name ("int", "float").
-    static std::string DescribeType(std::type_index type);
+    // registered type by its registered name, anything else by its C++ name ("int", "float"):
+    // `cppName` when given, else the name noted in CppTypeNames, else the compiler's own spelling.
+    static std::string DescribeType(std::type_index type, std::string_view cppName = {});
 
 private:
     CallbackPayload() = default;
-    CallbackPayload(std::type_index type, std::vector<std::type_index> accepted);
+    CallbackPayload(std::type_index type, std::string_view cppName, std::vector<std::type_index> accepted);
 
     std::string _name = "nothing";
     std::vector<std::type_index> _accepted;
@@ -48,10 +50,11 @@ CallbackPayload CallbackPayload::Of()
     static_assert(std::is_same_v<T, std::decay_t<T>>, "a payload type is a plain value type");
     using Target = typename Detail::RefTarget<T>::type;
     if constexpr (!std::is_void_v<Target> && std::is_base_of_v<Object, Target>) {
-        return CallbackPayload(typeid(T), {typeid(Ref<Target>), typeid(std::shared_ptr<Target>), typeid(Target*),
-                                           typeid(Ref<Object>), typeid(std::shared_ptr<Object>), typeid(Object*)});
+        return CallbackPayload(typeid(T), CompiledTypeName<T>(),
+                               {typeid(Ref<Target>), typeid(std::shared_ptr<Target>), typeid(Target*),
+                                typeid(Ref<Object>), typeid(std::shared_ptr<Object>), typeid(Object*)});
     } else {
-        return CallbackPayload(typeid(T), {typeid(T)});
+        return CallbackPayload(typeid(T), CompiledTypeName<T>(), {typeid(T)});
     }
 }
 

@@ -1,9 +1,10 @@
 #include "engine/geometry/CameraProjection.h"
 
+#include "engine/util/FloatText.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -16,9 +17,8 @@ constexpr float minimumClipW = 1e-20f;
 
 [[noreturn]] void Reject(const char* lens, const char* what, float value, const char* requirement)
 {
-    std::ostringstream message;
-    message << lens << " projection: " << what << " " << value << " " << requirement;
-    throw std::invalid_argument(message.str());
+    throw std::invalid_argument(std::string(lens) + " projection: " + what + " " + FloatText::Of(value) + " " +
+                                requirement);
 }
 
 void CheckAspect(const char* lens, float aspect)
@@ -154,9 +154,8 @@ glm::vec2 CameraProjection::ScreenToViewport(const glm::vec2& screenSize, const 
 void CameraProjection::CheckScreenSize(const glm::vec2& screenSize)
 {
     if (!(screenSize.x > 0.0f && screenSize.y > 0.0f)) {
-        std::ostringstream message;
-        message << "screen size " << screenSize.x << " x " << screenSize.y << " must be positive in both directions";
-        throw std::invalid_argument(message.str());
+        throw std::invalid_argument("screen size " + FloatText::Of(screenSize.x) + " x " + FloatText::Of(screenSize.y) +
+                                    " must be positive in both directions");
     }
 }
 

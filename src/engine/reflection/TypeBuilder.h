@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/CppTypeNames.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueCodec.h"
 
@@ -170,6 +171,7 @@ public:
     TypeBuilder& Field(std::string name, M T::*member)
     {
         if (_fresh) {
+            CppTypeNames::Note<M>();
             _info._fields.emplace_back(std::move(name), &_info, std::type_index(typeid(M)),
                                        Detail::FieldOperationsOf<M>::table, Detail::MemberOffset(member));
         }
@@ -240,6 +242,10 @@ private:
     TypeBuilder& AddMethod(std::string name, MethodInfo::InvokeFn invoke, Target target)
     {
         if (_fresh) {
+            if constexpr (!std::is_void_v<A>) {
+                CppTypeNames::Note<std::remove_cv_t<std::remove_reference_t<A>>>();
+            }
+            CppTypeNames::Note<R>();
             _info._methods.emplace_back(std::move(name), &_info, !std::is_void_v<A>, Detail::ArgumentTypeOf<A>(),
                                         std::type_index(typeid(R)), invoke, target);
         }

@@ -2,13 +2,7 @@
 
 #include "engine/core/Object.h"
 
-#include <cstdlib>
 #include <stdexcept>
-
-#if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
-#define TARNWICK_HAS_DEMANGLE 1
-#endif
 
 namespace Tarnwick::Engine {
 
@@ -89,19 +83,6 @@ std::string TypeRegistry::NameOf(std::type_index type) const
 {
     const TypeInfo* info = Find(type);
     return info != nullptr ? info->Name() : std::string(type.name());
-}
-
-std::string TypeRegistry::QualifiedName(std::type_index type)
-{
-#ifdef TARNWICK_HAS_DEMANGLE
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? std::string(demangled) : std::string(type.name());
-    std::free(demangled);
-    return name;
-#else
-    return type.name();
-#endif
 }
 
 } // namespace Tarnwick::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/CompiledTypeName.h"
 #include "engine/reflection/TypeInfo.h"
 
 #include <map>
@@ -59,8 +60,12 @@ public:
     bool IsRegistered(std::type_index type) const { return Find(type) != nullptr; }
 
     // The C++ name of a type with its namespaces ("Tarnwick::Framework::LevelService"), registered
-    // or not; the compiler's own spelling where the toolchain cannot demangle it.
-    static std::string QualifiedName(std::type_index type);
+    // or not.
+    template <class T>
+    static std::string QualifiedName()
+    {
+        return std::string(CompiledTypeName<T>());
+    }
 
 private:
     TypeRegistry();

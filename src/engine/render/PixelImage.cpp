@@ -11,9 +11,10 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
+#include "engine/util/RegularFile.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -47,11 +48,10 @@ PixelImage::PixelImage(int width, int height, std::uint32_t rgba) : _width(width
 
 PixelImage PixelImage::Load(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    if (!RegularFile::TryReadBytes(file, bytes)) {
         throw std::runtime_error(file.string() + ": cannot open the image file");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes, file.string());
 }
 
@@ -86,10 +86,10 @@ void PixelImage::SavePng(const std::filesystem::path& file) const
     if (stbi_write_png_to_func(AppendBytes, &encoded, _width, _height, channels, _pixels.data(), _width * channels) == 0) {
         throw std::runtime_error(file.string() + ": cannot encode the image as PNG");
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
-    out.close();
-    if (!out) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const bool written = out != nullptr && std::fwrite(encoded.data(), 1, encoded.size(), out) == encoded.size();
+    const bool closed = out != nullptr && std::fclose(out) == 0;
+    if (!written || !closed) {
         throw std::runtime_error(file.string() + ": cannot write the PNG file");
     }
 }

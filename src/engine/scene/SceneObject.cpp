@@ -3,7 +3,9 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/util/ArrayPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarnwick::Engine {
@@ -38,9 +40,13 @@ void SceneObject::RefreshActivation()
     if (_scene == nullptr || !_scene->IsRunning()) {
         return;
     }
-    // Parents before children, each object's components in order.
+    // Parents before children, each object's components in order. The components as they are
+    // when the object's turn comes (a moment may add or remove some), copied into pooled scratch
+    // so that showing and hiding objects allocates nothing.
     VisitSubtree(true, [](const SceneObject& object) {
-        std::vector<std::shared_ptr<Component>> components = object._components;
+        ArrayLease<std::shared_ptr<Component>> components =
+            ArrayPool<std::shared_ptr<Component>>::Shared().Rent(object._components.size());
+        std::copy(object._components.begin(), object._components.end(), components.begin());
         for (const auto& component : components) {
             ComponentLifecycle::Refresh(*component);
         }

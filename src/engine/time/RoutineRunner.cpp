@@ -1,7 +1,7 @@
 #include "engine/time/RoutineRunner.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace Tarnwick::Engine {
@@ -34,7 +34,8 @@ std::string Describe(const std::exception_ptr& error)
 
 void WriteToStandardError(const RoutineRunner::Failure& failure)
 {
-    std::cerr << "routine " << failure.routine.id << " failed: " << failure.message << '\n';
+    std::fprintf(stderr, "routine %llu failed: %s\n", static_cast<unsigned long long>(failure.routine.id),
+                 failure.message.c_str());
 }
 } // namespace
 
@@ -164,7 +165,7 @@ void RoutineRunner::Report(RoutineHandle handle, std::exception_ptr error) const
         handler(failure);
     } catch (...) {
         WriteToStandardError(failure);
-        std::cerr << "the routine failure handler threw: " << Describe(std::current_exception()) << '\n';
+        std::fprintf(stderr, "the routine failure handler threw: %s\n", Describe(std::current_exception()).c_str());
     }
 }
 

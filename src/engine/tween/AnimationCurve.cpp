@@ -1,24 +1,17 @@
 #include "engine/tween/AnimationCurve.h"
 
 #include "engine/reflection/ContentReader.h"
+#include "engine/util/FloatText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 namespace Tarnwick::Engine {
 
 namespace {
-
-std::string Describe(float number)
-{
-    std::ostringstream text;
-    text << number;
-    return text.str();
-}
 
 struct KeyMember {
     const char* name;
@@ -99,8 +92,8 @@ std::string AnimationCurve::KeyFault(const Keyframe* previous, const Keyframe& k
         }
     }
     if (previous != nullptr && !(key.time > previous->time)) {
-        return "has time " + Describe(key.time) + ", which does not come after the previous key's time " +
-               Describe(previous->time);
+        return "has time " + FloatText::Of(key.time) + ", which does not come after the previous key's time " +
+               FloatText::Of(previous->time);
     }
     return std::string();
 }
@@ -114,7 +107,7 @@ void AnimationCurve::AddKey(const Keyframe& key)
     const auto place = std::lower_bound(_keys.begin(), _keys.end(), key.time,
                                         [](const Keyframe& existing, float time) { return existing.time < time; });
     if (place != _keys.end() && place->time == key.time) {
-        throw std::invalid_argument("AnimationCurve::AddKey: there is already a key at time " + Describe(key.time));
+        throw std::invalid_argument("AnimationCurve::AddKey: there is already a key at time " + FloatText::Of(key.time));
     }
     _keys.insert(place, key);
 }

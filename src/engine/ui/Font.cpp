@@ -4,11 +4,10 @@
 #include "engine/ui/FontFace.h"
 
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/util/RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #ifndef TARNWICK_DEFAULT_FONT
@@ -30,11 +29,10 @@ Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    if (!RegularFile::TryReadBytes(file, bytes)) {
         throw std::runtime_error(file.string() + ": cannot open the font file");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return std::make_unique<Font>(std::move(bytes), file.string());
 }
 

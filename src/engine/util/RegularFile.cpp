@@ -96,6 +96,15 @@ RegularFile::Outcome RegularFile::TryRead(const std::filesystem::path& path, std
     return outcome;
 }
 
+bool RegularFile::TryReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
+{
+    std::string text;
+    std::string error;
+    const bool read = TryRead(path, text, error) == Outcome::Read;
+    bytes.assign(text.begin(), text.end());
+    return read;
+}
+
 std::string RegularFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
     std::string bytes;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Engine {
 
@@ -22,6 +23,9 @@ public:
     // says why (not a regular file, too large, or the system's reason).
     static Outcome TryRead(const std::filesystem::path& path, std::string& bytes, std::string& error,
                            std::uintmax_t maxBytes = DefaultMaxBytes);
+
+    // The same into bytes, for binary files (fonts, images); true when the file was read.
+    static bool TryReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
     // The same, throwing std::runtime_error "<path>: <reason>" unless the file was read.
     static std::string Read(const std::filesystem::path& path, std::uintmax_t maxBytes = DefaultMaxBytes);

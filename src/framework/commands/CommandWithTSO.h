@@ -26,7 +26,7 @@ public:
     // name when it is not registered yet) and ">", such as "CommandSO<int>" or "CommandSO<string>".
     static std::string RegisteredName()
     {
-        return "CommandSO<" + Engine::CallbackPayload::DescribeType(typeid(T)) + ">";
+        return "CommandSO<" + Engine::CallbackPayload::DescribeType(typeid(T), Engine::CompiledTypeName<T>()) + ">";
     }
 
     // Registers this base under RegisteredName() with the method "Execute" taking the payload (no

@@ -4,7 +4,6 @@
 #include "engine/reflection/TypeRegistry.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 namespace Tarnwick::Framework {
@@ -26,11 +25,9 @@ void DeviceNotificationServiceSO::Schedule(const NotificationScheduling& notific
     } else {
         _pending.push_back(notificationScheduling);
     }
-    std::ostringstream text;
-    text << "Notification " << notificationScheduling.Id << " \"" << notificationScheduling.Title
-         << "\" scheduled for " << notificationScheduling.FireTime
-         << " (not shown: no notification centre on this platform)";
-    Engine::DebugLog::Log(text.str());
+    Engine::DebugLog::Log("Notification " + std::to_string(notificationScheduling.Id) + " \"" +
+                          notificationScheduling.Title + "\" scheduled for " + notificationScheduling.FireTime.ToText() +
+                          " (not shown: no notification centre on this platform)");
 }
 
 void DeviceNotificationServiceSO::Cancel(const NotificationScheduling& notificationScheduling)

@@ -29,12 +29,13 @@ ServiceContainer& ServiceContainer::Instance()
     return *_instance;
 }
 
-ServiceType ServiceContainer::DeclaredServiceType(std::type_index type)
+ServiceType ServiceContainer::DeclaredServiceType(std::type_index type, std::string_view typeName)
 {
     const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find(type);
     const ServiceAttribute* declared = info != nullptr ? info->FindAttribute<ServiceAttribute>() : nullptr;
     if (declared == nullptr) {
-        throw std::runtime_error(Engine::TypeRegistry::QualifiedName(type) + " do not implements ServiceAttribute");
+        const std::string name = typeName.empty() ? Engine::TypeRegistry::Instance().NameOf(type) : std::string(typeName);
+        throw std::runtime_error(name + " do not implements ServiceAttribute");
     }
     return declared->serviceType;
 }
@@ -46,13 +47,13 @@ ServiceContainer::ServiceContainer()
 
 ServiceContainer::~ServiceContainer() = default;
 
-ServiceType ServiceContainer::ServiceTypeOf(std::type_index type)
+ServiceType ServiceContainer::ServiceTypeOf(std::type_index type, std::string_view typeName)
 {
     auto cached = servicesTypes.find(type);
     if (cached != servicesTypes.end()) {
         return cached->second;
     }
-    const ServiceType declared = DeclaredServiceType(type);
+    const ServiceType declared = DeclaredServiceType(type, typeName);
     servicesTypes.emplace(type, declared);
     return declared;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/reflection/CompiledTypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/commands/ICommand.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -56,8 +58,9 @@ public:
     }
 
     // Reads the ServiceAttribute registered for a type. Throws std::runtime_error naming the type
-    // ("Tarnwick::Game::Foo do not implements ServiceAttribute") when it declares none.
-    static ServiceType DeclaredServiceType(std::type_index type);
+    // ("Tarnwick::Game::Foo do not implements ServiceAttribute": `typeName`, or else its
+    // registered name) when it declares none.
+    static ServiceType DeclaredServiceType(std::type_index type, std::string_view typeName = {});
 
     ServiceContainer();
     ServiceContainer(const ServiceContainer&) = delete;
@@ -100,7 +103,7 @@ private:
     template <class T, class Base>
     static std::shared_ptr<T> GetOrCreate(std::unordered_map<std::type_index, std::shared_ptr<Base>>& cache);
 
-    ServiceType ServiceTypeOf(std::type_index type);
+    ServiceType ServiceTypeOf(std::type_index type, std::string_view typeName);
     Engine::Component* SceneComponent(std::type_index type, FindComponent find);
     Engine::Component* Search(FindComponent find) const;
 
@@ -135,7 +138,7 @@ template <class T>
 std::shared_ptr<T> ServiceContainer::Resolve()
 {
     static_assert(IsService<T>, "Resolve takes service classes made without arguments");
-    switch (ServiceTypeOf(typeid(T))) {
+    switch (ServiceTypeOf(typeid(T), Engine::CompiledTypeName<T>())) {
     case ServiceType::SINGLE:
         return GetSingle<T>();
     case ServiceType::INSTANCE:

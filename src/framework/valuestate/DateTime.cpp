@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
-#include <iomanip>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -93,14 +93,17 @@ const char* DateTime::FaultOf(int year, int month, int day, int hour, int minute
     return nullptr;
 }
 
+std::string DateTime::ToText() const
+{
+    char text[40];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%06d", _year, _month, _day,
+                                     _hour, _minute, _second, _microsecond);
+    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 std::ostream& operator<<(std::ostream& stream, const DateTime& date)
 {
-    const char fill = stream.fill('0');
-    stream << std::setw(4) << date.Year() << '-' << std::setw(2) << date.Month() << '-' << std::setw(2) << date.Day()
-           << ' ' << std::setw(2) << date.Hour() << ':' << std::setw(2) << date.Minute() << ':' << std::setw(2)
-           << date.Second() << '.' << std::setw(6) << date.Microsecond();
-    stream.fill(fill);
-    return stream;
+    return stream << date.ToText();
 }
 
 } // namespace Tarnwick::Framework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace Tarnwick::Framework {
 
@@ -32,6 +33,9 @@ public:
     int Second() const { return _second; }
     int Microsecond() const { return _microsecond; }
 
+    // "2024-03-05 09:07:00.000000", for logs and test failure messages.
+    std::string ToText() const;
+
     bool operator==(const DateTime&) const = default;
 
 private:
@@ -47,7 +51,7 @@ private:
     int _microsecond = 0;
 };
 
-// "2024-03-05 09:07:00.000000", for logs and test failure messages.
+// ToText.
 std::ostream& operator<<(std::ostream& stream, const DateTime& date);
 
 } // namespace Tarnwick::Framework

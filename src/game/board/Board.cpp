@@ -2,29 +2,10 @@
 
 #include "framework/grid/Grid.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 namespace Tarnwick::Game {
-namespace {
-
-// The readable name of an item type, for error messages.
-std::string TypeName(std::type_index itemType)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(itemType.name(), nullptr, nullptr, &status);
-    if (demangled == nullptr) {
-        return itemType.name();
-    }
-    std::string name(demangled);
-    std::free(demangled);
-    return name;
-}
-
-} // namespace
 
 Board::Board(int columns, int rows) : _columns(columns), _rows(rows)
 {
@@ -41,22 +22,23 @@ const std::shared_ptr<void>* Board::Find(std::type_index itemType) const
     return nullptr;
 }
 
-void Board::Register(std::type_index itemType, int columns, int rows, std::shared_ptr<void> grid)
+void Board::Register(std::type_index itemType, std::string_view itemName, int columns, int rows,
+                     std::shared_ptr<void> grid)
 {
     if (columns != _columns || rows != _rows) {
         throw std::invalid_argument("the " + std::to_string(columns) + " x " + std::to_string(rows) + " layer of " +
-                                    TypeName(itemType) + " does not fit a " + std::to_string(_columns) + " x " +
+                                    std::string(itemName) + " does not fit a " + std::to_string(_columns) + " x " +
                                     std::to_string(_rows) + " board");
     }
     if (Find(itemType) != nullptr) {
-        throw std::invalid_argument("the board already has a layer of " + TypeName(itemType));
+        throw std::invalid_argument("the board already has a layer of " + std::string(itemName));
     }
     _boards.push_back(Layer{itemType, std::move(grid)});
 }
 
-void Board::RejectNoLayer(std::type_index itemType)
+void Board::RejectNoLayer(std::string_view itemName)
 {
-    throw std::invalid_argument("the layer of " + TypeName(itemType) + " given to the board is none");
+    throw std::invalid_argument("the layer of " + std::string(itemName) + " given to the board is none");
 }
 
 } // namespace Tarnwick::Game

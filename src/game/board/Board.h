@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/board/BoardGrid.h"
+#include "engine/reflection/CompiledTypeName.h"
 #include "framework/grid/GridPosition.h"
 #include "game/board/IBoardGrid.h"
 
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -37,11 +39,11 @@ public:
     void AddLayer(std::shared_ptr<IBoardGrid<T>> board)
     {
         if (board == nullptr) {
-            RejectNoLayer(typeid(T));
+            RejectNoLayer(Engine::CompiledTypeName<T>());
         }
         const int columns = board->Columns();
         const int rows = board->Rows();
-        Register(typeid(T), columns, rows, std::move(board));
+        Register(typeid(T), Engine::CompiledTypeName<T>(), columns, rows, std::move(board));
     }
 
     // True and the layer for T when the board has one; otherwise false and none.
@@ -89,8 +91,10 @@ private:
     };
 
     const std::shared_ptr<void>* Find(std::type_index itemType) const;
-    void Register(std::type_index itemType, int columns, int rows, std::shared_ptr<void> grid);
-    [[noreturn]] static void RejectNoLayer(std::type_index itemType);
+    // The item type's name is for error messages.
+    void Register(std::type_index itemType, std::string_view itemName, int columns, int rows,
+                  std::shared_ptr<void> grid);
+    [[noreturn]] static void RejectNoLayer(std::string_view itemName);
 
     // A board has a handful of layers: a short list searched in order beats a hash map.
     std::vector<Layer> _boards;

@@ -81,8 +81,8 @@ TEST(TypeAttributeTest, QualifiedNamesSpellTheNamespaces)
 {
     RegisterTestTypes();
     // Registered or not, the C++ name is given, not the registered one.
-    EXPECT_EQ(TypeRegistry::QualifiedName(typeid(Plain)), "Tarnwick::Engine::TypeAttributeTesting::Plain");
-    EXPECT_EQ(TypeRegistry::QualifiedName(typeid(Unregistered)), "Tarnwick::Engine::TypeAttributeTesting::Unregistered");
+    EXPECT_EQ(TypeRegistry::QualifiedName<Plain>(), "Tarnwick::Engine::TypeAttributeTesting::Plain");
+    EXPECT_EQ(TypeRegistry::QualifiedName<Unregistered>(), "Tarnwick::Engine::TypeAttributeTesting::Unregistered");
 }
 
 } // namespace Tarnwick::Engine::TypeAttributeTesting
