@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -69,6 +70,10 @@ TEST_F(JourneyPlayTest, AWinKeepsItsStarsAndTheFurthestLevelAndTheWinPanelShowsT
     EXPECT_EQ(StarsOf(play, "Best Stars"), 3);
     EXPECT_EQ(TextOf(play, "Moves Used"), "Moves used 3");
     EXPECT_EQ(TextOf(play, "Fewest Moves"), "Fewest moves 3");
+    // The panel names the level just won, not the next one the store now holds.
+    const Engine::Transform* id = JourneyObject(play, "Level Complete Panel")->GetTransform().Find("Level Id");
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->GetSceneObject().GetComponent<Engine::TextLabel>()->GetText(), "Level01");
     for (const char* button : {"Next Level Button", "Replay Button", "Win Map Button"}) {
         const Engine::SceneObject* object = JourneyObject(play, button);
         EXPECT_TRUE(object != nullptr && object->IsActiveInHierarchy()) << button;
