@@ -40,7 +40,6 @@ void LevelMapNode::Show(int level, State state, int stars)
 
 void LevelMapNode::ShowPathTo(const glm::vec2& offset, bool shown)
 {
-    const float scale = _state == State::Current ? _currentScale : 1.0f;
     const std::size_t count = _pathDots.size();
     for (std::size_t index = 0; index < count; ++index) {
         Engine::UiRect* dot = _pathDots[index].Get();
@@ -48,10 +47,10 @@ void LevelMapNode::ShowPathTo(const glm::vec2& offset, bool shown)
             continue;
         }
         dot->GetSceneObject().SetActive(shown);
-        // Around the middle of the way, 12% apart, clear of both nodes; the node's own scale is
-        // undone.
+        // Around the middle of the way, 12% apart, clear of both nodes (a child's offset does not
+        // grow with the node's scale).
         const float along = 0.5f + 0.12f * (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1));
-        dot->SetAnchoredPosition(offset * (along / scale));
+        dot->SetAnchoredPosition(offset * along);
     }
 }
 

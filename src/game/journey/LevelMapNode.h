@@ -30,8 +30,8 @@ public:
     // Shows `level` in `state` with `stars` (0 for a level not won); the node's object is named
     // "Map Node N" for level N.
     void Show(int level, State state, int stars);
-    // Lays the dots of the path to the next node, `offset` reference units away from this one
-    // (at the node's scale 1); hidden for the last node shown.
+    // Lays the dots of the path to the next node, `offset` reference units away from this one;
+    // hidden for the last node shown.
     void ShowPathTo(const glm::vec2& offset, bool shown);
     // Whether a tap plays the level: not locked, and not while the map is being dragged.
     void SetTappable(bool tappable);
