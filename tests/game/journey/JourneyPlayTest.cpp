@@ -90,6 +90,20 @@ TEST_F(JourneyPlayTest, AWinKeepsItsStarsAndTheFurthestLevelAndTheWinPanelShowsT
     EXPECT_EQ(play.GetLevel(), 2);
 }
 
+TEST_F(JourneyPlayTest, ResettingTheProgressForgetsTheResultsAndTheFurthestLevel)
+{
+    LevelPlay play(TARNWICK_CONTENT_DIR, 1);
+    ASSERT_EQ(play.Start(), "");
+    WinLevelOne(play);
+    ASSERT_EQ(play.PressButton("Next level"), "");
+    for (const char* button : {"Settings", "Reset progress", "Reset"}) {
+        ASSERT_EQ(play.PressButton(button), "") << button;
+    }
+    EXPECT_FALSE(play.Store().HasKey(LevelRecords::RecordsKey));
+    EXPECT_FALSE(play.Store().HasKey(LevelRecords::ReachedKey));
+    EXPECT_EQ(play.GetLevel(), 1);
+}
+
 TEST_F(JourneyPlayTest, TheLossPanelOffersTheHintWhichRestartsTheLevelWithTheHintShown)
 {
     LevelPlay play(TARNWICK_CONTENT_DIR, 2);
