@@ -90,6 +90,24 @@ TEST_F(JourneyPlayTest, AWinKeepsItsStarsAndTheFurthestLevelAndTheWinPanelShowsT
     EXPECT_EQ(play.GetLevel(), 2);
 }
 
+TEST_F(JourneyPlayTest, TheWinPanelSpeaksGerman)
+{
+    LevelPlay play(TARNWICK_CONTENT_DIR, 1);
+    play.GetBackend().SetLanguageCode("de");
+    ASSERT_EQ(play.Start(), "");
+    WinLevelOne(play);
+    EXPECT_EQ(TextOf(play, "Moves Used"), "Benutzte Züge 3");
+    EXPECT_EQ(TextOf(play, "Fewest Moves"), "Wenigste Züge 3");
+    EXPECT_EQ(TextOf(play, "Best Caption"), "Bestes");
+    for (const char* button : {"Nochmal", "Karte"}) {
+        EXPECT_TRUE(play.ShowsButton(button)) << button;
+    }
+    // The map's Play button too, once the map is open.
+    play.GetApplication()->Scenes().LoadScene("Map");
+    play.RunFrames(2);
+    EXPECT_TRUE(play.ShowsButton("Spielen"));
+}
+
 TEST_F(JourneyPlayTest, ResettingTheProgressForgetsTheResultsAndTheFurthestLevel)
 {
     LevelPlay play(TARNWICK_CONTENT_DIR, 1);
