@@ -534,19 +534,24 @@ const Engine::UiRect* LevelPlay::FindButton(const std::string& label) const
     if (scene == nullptr) {
         return nullptr;
     }
+    // Of several buttons so labelled, the one a tap reaches (an end panel's "Hint" over the top
+    // bar's); a covered one only when no other is, so a test can tap it to see the cover work.
+    const Engine::UiRect* covered = nullptr;
     for (const std::shared_ptr<Engine::SceneObject>& object : scene->Objects()) {
         if (!object->IsActiveInHierarchy() || object->GetComponent<Engine::Button>() == nullptr) {
             continue;
         }
         const Engine::TextLabel* text = object->GetComponentInChildren<Engine::TextLabel>();
         const Engine::UiRect* rect = object->GetComponent<Engine::UiRect>();
-        // A button that a panel covers is not on screen to tap (the top bar's under an end panel).
-        if (text != nullptr && text->GetText() == label && rect != nullptr &&
-            Engine::UiRaycaster::TakesPressAt(*object, rect->GetScreenRect().Center())) {
+        if (text == nullptr || text->GetText() != label || rect == nullptr) {
+            continue;
+        }
+        if (Engine::UiRaycaster::TakesPressAt(*object, rect->GetScreenRect().Center())) {
             return rect;
         }
+        covered = covered != nullptr ? covered : rect;
     }
-    return nullptr;
+    return covered;
 }
 
 void LevelPlay::RunFrame()

@@ -75,11 +75,12 @@ public:
     PlacementReport PlaceByButton(const std::string& label);
     // Runs frames until the level reports its end to analytics, or a long wait has passed.
     void WaitForEnd();
-    // Taps the button on screen whose label reads `label` (an end-of-level panel's, say) and
-    // runs a few frames. When the tap loads the scene again, the play follows the new scene: the
-    // level is then the one the store holds. Empty when the button was tapped; otherwise why not.
+    // Taps the button on screen whose label reads `label` (an end-of-level panel's, say; of
+    // several so labelled, one that no other UI covers) and runs a few frames. When the tap loads
+    // the scene again, the play follows the new scene: the level is then the one the store holds.
+    // Empty when the button was tapped; otherwise why not.
     std::string PressButton(const std::string& label);
-    // Whether a button whose label reads `label` is on screen and not covered by other UI.
+    // Whether a button whose label reads `label` is on screen (covered by other UI or not).
     bool ShowsButton(const std::string& label) const { return FindButton(label) != nullptr; }
     // The level as it stands now, read as a placement's report reads it (board, moves, goals,
     // hand and queue; no placement, stage or outcome).

@@ -81,9 +81,16 @@ float LevelMap::ViewportHeight() const
                                : 0.0f;
 }
 
+glm::vec2 LevelMap::NodePosition(int level) const
+{
+    // A path winding from side to side as it climbs.
+    const float step = static_cast<float>(level - 1);
+    return {_sway * std::sin(step * 0.9f), _bottomPadding + step * _spacing};
+}
+
 float LevelMap::CentreScroll(int level) const
 {
-    return _bottomPadding + static_cast<float>(level - 1) * _spacing - ViewportHeight() * 0.5f;
+    return NodePosition(level).y - ViewportHeight() * 0.5f;
 }
 
 void LevelMap::SetScroll(float scroll)
@@ -138,10 +145,10 @@ void LevelMap::Layout()
         node->Show(level, state, _records->Best(level).stars);
         node->SetTappable(state != LevelMapNode::State::Locked && !_dragging);
         if (Engine::UiRect* rect = node->GetSceneObject().GetComponent<Engine::UiRect>()) {
-            const float y = _bottomPadding + static_cast<float>(level - 1) * _spacing - _scroll;
             rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-            rect->SetAnchoredPosition({_sway * std::sin(static_cast<float>(level - 1) * 0.9f), y});
+            rect->SetAnchoredPosition(NodePosition(level) - glm::vec2(0.0f, _scroll));
         }
+        node->ShowPathTo(NodePosition(level + 1) - NodePosition(level), level < _last);
     }
     for (; used < _nodes.size(); ++used) {
         if (LevelMapNode* node = _nodes[used].Get()) {

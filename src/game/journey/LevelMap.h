@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,13 +67,15 @@ private:
     void Layout();
     LevelMapNode* NodeAt(std::size_t index);
     float ViewportHeight() const;
+    // Where the node of `level` sits on the path, from the viewport's bottom centre, unscrolled.
+    glm::vec2 NodePosition(int level) const;
 
     Engine::Ref<Framework::LevelServiceSO> _levelService;
     Engine::Ref<Framework::SceneLoaderServiceSO> _sceneLoader;
     Engine::Ref<LevelMapNode> _nodeTemplate;
     Engine::Ref<Engine::UiRect> _viewport;
     std::string _gameplayScene = "Gameplay";
-    float _spacing = 240.0f;
+    float _spacing = 280.0f;
     float _sway = 220.0f;
     float _bottomPadding = 160.0f;
     float _dragDeadZone = 16.0f;

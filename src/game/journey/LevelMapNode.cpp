@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
 #include "game/journey/StarRow.h"
 
 #include <string>
@@ -37,6 +38,22 @@ void LevelMapNode::Show(int level, State state, int stars)
     GetTransform().SetLocalScale(glm::vec3(state == State::Current ? _currentScale : 1.0f));
 }
 
+void LevelMapNode::ShowPathTo(const glm::vec2& offset, bool shown)
+{
+    const std::size_t count = _pathDots.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Engine::UiRect* dot = _pathDots[index].Get();
+        if (dot == nullptr) {
+            continue;
+        }
+        dot->GetSceneObject().SetActive(shown);
+        // Around the middle of the way, 12% apart, clear of both nodes (a child's offset does not
+        // grow with the node's scale).
+        const float along = 0.5f + 0.12f * (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1));
+        dot->SetAnchoredPosition(offset * along);
+    }
+}
+
 void LevelMapNode::SetTappable(bool tappable)
 {
     if (Engine::Button* button = _button.Get(); button != nullptr && button->IsInteractable() != tappable) {
@@ -51,6 +68,7 @@ void LevelMapNode::Register(Engine::TypeRegistry& registry)
         .Field("_image", &LevelMapNode::_image)
         .Field("_label", &LevelMapNode::_label)
         .Field("_stars", &LevelMapNode::_stars)
+        .Field("_pathDots", &LevelMapNode::_pathDots)
         .Field("_passedColor", &LevelMapNode::_passedColor)
         .Field("_currentColor", &LevelMapNode::_currentColor)
         .Field("_lockedColor", &LevelMapNode::_lockedColor)

@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/progress/LevelServiceSO.h"
+#include "game/journey/LevelResults.h"
 #include "game/levelsource/LevelId.h"
 #include "game/levelsource/LevelLoaderServiceSO.h"
 
@@ -18,7 +19,9 @@ void LevelIdLabel::OnEnable()
         return;
     }
     try {
-        _label->SetText(LevelId::Of(*_levelLoader, _levelService->CurrentLevel()));
+        const LevelResults* results = _levelResults.Get();
+        const int level = results != nullptr && results->GetLevel() > 0 ? results->GetLevel() : _levelService->CurrentLevel();
+        _label->SetText(LevelId::Of(*_levelLoader, level));
     } catch (const std::exception& fault) {
         // A loader without the level is reported where the level is loaded; the id stays blank.
         Engine::DebugLog::LogWarning(std::string("No level id to show: ") + fault.what());
@@ -31,7 +34,8 @@ void LevelIdLabel::Register(Engine::TypeRegistry& registry)
     registry.RegisterObject<LevelIdLabel, Engine::Component>("LevelIdLabel")
         .Field("_label", &LevelIdLabel::_label)
         .Field("_levelService", &LevelIdLabel::_levelService)
-        .Field("_levelLoader", &LevelIdLabel::_levelLoader);
+        .Field("_levelLoader", &LevelIdLabel::_levelLoader)
+        .Field("_levelResults", &LevelIdLabel::_levelResults);
 }
 
 } // namespace Tarnwick::Game

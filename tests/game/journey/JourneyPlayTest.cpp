@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -69,6 +70,10 @@ TEST_F(JourneyPlayTest, AWinKeepsItsStarsAndTheFurthestLevelAndTheWinPanelShowsT
     EXPECT_EQ(StarsOf(play, "Best Stars"), 3);
     EXPECT_EQ(TextOf(play, "Moves Used"), "Moves used 3");
     EXPECT_EQ(TextOf(play, "Fewest Moves"), "Fewest moves 3");
+    // The panel names the level just won, not the next one the store now holds.
+    const Engine::Transform* id = JourneyObject(play, "Level Complete Panel")->GetTransform().Find("Level Id");
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->GetSceneObject().GetComponent<Engine::TextLabel>()->GetText(), "Level01");
     for (const char* button : {"Next Level Button", "Replay Button", "Win Map Button"}) {
         const Engine::SceneObject* object = JourneyObject(play, button);
         EXPECT_TRUE(object != nullptr && object->IsActiveInHierarchy()) << button;
@@ -83,6 +88,38 @@ TEST_F(JourneyPlayTest, AWinKeepsItsStarsAndTheFurthestLevelAndTheWinPanelShowsT
     EXPECT_EQ(LevelRecords(play.Store()).Best(1), (LevelRecord{3, 3}));
     ASSERT_EQ(play.PressButton("Next level"), "");
     EXPECT_EQ(play.GetLevel(), 2);
+}
+
+TEST_F(JourneyPlayTest, TheWinPanelSpeaksGerman)
+{
+    LevelPlay play(TARNWICK_CONTENT_DIR, 1);
+    play.GetBackend().SetLanguageCode("de");
+    ASSERT_EQ(play.Start(), "");
+    WinLevelOne(play);
+    EXPECT_EQ(TextOf(play, "Moves Used"), "Benutzte Züge 3");
+    EXPECT_EQ(TextOf(play, "Fewest Moves"), "Wenigste Züge 3");
+    EXPECT_EQ(TextOf(play, "Best Caption"), "Bestes");
+    for (const char* button : {"Nochmal", "Karte"}) {
+        EXPECT_TRUE(play.ShowsButton(button)) << button;
+    }
+    // The map's Play button too, once the map is open.
+    play.GetApplication()->Scenes().LoadScene("Map");
+    play.RunFrames(2);
+    EXPECT_TRUE(play.ShowsButton("Spielen"));
+}
+
+TEST_F(JourneyPlayTest, ResettingTheProgressForgetsTheResultsAndTheFurthestLevel)
+{
+    LevelPlay play(TARNWICK_CONTENT_DIR, 1);
+    ASSERT_EQ(play.Start(), "");
+    WinLevelOne(play);
+    ASSERT_EQ(play.PressButton("Next level"), "");
+    for (const char* button : {"Settings", "Reset progress", "Reset"}) {
+        ASSERT_EQ(play.PressButton(button), "") << button;
+    }
+    EXPECT_FALSE(play.Store().HasKey(LevelRecords::RecordsKey));
+    EXPECT_FALSE(play.Store().HasKey(LevelRecords::ReachedKey));
+    EXPECT_EQ(play.GetLevel(), 1);
 }
 
 TEST_F(JourneyPlayTest, TheLossPanelOffersTheHintWhichRestartsTheLevelWithTheHintShown)

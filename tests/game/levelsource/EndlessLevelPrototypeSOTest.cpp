@@ -71,6 +71,29 @@ TEST_F(EndlessLevelPrototypeSOTest, NumberedLevelsAreProvenWinnableAndNeverRepea
     }
 }
 
+TEST_F(EndlessLevelPrototypeSOTest, StarsComeFromTheSolversSlack)
+{
+    Engine::AssetDatabase database(TARNWICK_CONTENT_DIR);
+    const auto endless = database.Load<EndlessLevelPrototypeSO>("levels/Endless.json");
+    const auto dictionary = database.Load<LevelBoardGridDictionarySO>(SolverLevelBuilder::DictionaryPath);
+    for (const int level : {21, 41}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        _store.SetInt("LEVEL", level);
+        const LevelPrototype prototype = endless->GetLevelPrototype();
+        LevelSolver::Options options;
+        options.exhaustive = false;
+        const int fewest =
+            LevelSolver(SolverLevelBuilder::Build(prototype, *dictionary), options).Solve().fewestPlacements;
+        const int spare = endless->GetMoves() - fewest;
+        ASSERT_GT(spare, 0);
+        const StarThresholds stars = endless->GetStarThresholds();
+        EXPECT_EQ(stars.threeStars, spare) << "three stars for a line as short as the solver's";
+        EXPECT_EQ(stars.twoStars, spare / 2);
+        EXPECT_EQ(stars.StarsFor(spare), 3);
+        EXPECT_EQ(stars.StarsFor(0), spare >= 2 ? 1 : 2);
+    }
+}
+
 TEST_F(EndlessLevelPrototypeSOTest, TheSameNumberGivesTheSameLevelAndId)
 {
     const std::vector<int> levels{22, 57, 120};
