@@ -43,12 +43,11 @@ test-dev: dev
 bake-check: dev
 	build/dev/apps/tarnwick-cli/tarnwick-cli bake --check content
 
-# Replays the known solution of every hand-made level in the real gameplay scene.
 # Replays every hand-made level's known solution, then proves each level winnable with the solver
-# and replays the line it finds, in the real gameplay scene: in the sanitizer build, the hand-made
-# levels and the first twenty endless ones (SOLVE_THROUGH); `solve-check-all` takes the release
-# build through level 200.
-SOLVE_THROUGH ?= 40
+# and replays the line it finds, in the real gameplay scene: in the sanitizer build (its libraries
+# at -O1), the hand-made levels and the endless ones through level 200 (SOLVE_THROUGH);
+# `solve-check-all` does the same with the release build.
+SOLVE_THROUGH ?= 200
 solve-check: dev
 	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SOLVE_THROUGH)
 
@@ -84,7 +83,8 @@ bench: release bench-web web
 	node bench/portable/compare.mjs build/release/bench/tarnwick_placement_portable build/bench-web/bench/tarnwick_placement_portable.js
 	node scripts/web-sizes.mjs build/web/site
 
-# The placement benchmarks compiled to WebAssembly (at -O3, as the native release), for `make bench`.
+# The portable benchmarks (placement, endless levels, first hint) compiled to WebAssembly (at -O3,
+# as the native release), for `make bench`.
 bench-web: deps
 	cmake --preset bench-web
 	cmake --build --preset bench-web -j $(JOBS) --target tarnwick_placement_portable
