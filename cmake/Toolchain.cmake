@@ -21,15 +21,6 @@ if(TARNWICK_SANITIZE)
   target_link_options(tarnwick_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# The sanitizer build's libraries at -O1: the content checks of `make test` (every level through
-# 200 built, proven and replayed in the gameplay scene) spend their time in them (content
-# loading, frames, the solver), about three times faster than at -O0 with the sanitizers still
-# on. The tests' own code stays at -O0. Not in the fuzz preset, which sets its own levels.
-set(TARNWICK_LIBRARY_OPTIONS "")
-if(TARNWICK_SANITIZE AND NOT TARNWICK_FUZZ AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(TARNWICK_LIBRARY_OPTIONS -O1)
-endif()
-
 if(TARNWICK_FUZZ)
   # Coverage for libFuzzer in every object; the fuzz targets link its driver (-fsanitize=fuzzer).
   target_compile_options(tarnwick_options INTERFACE -fsanitize=fuzzer-no-link)
