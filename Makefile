@@ -11,7 +11,7 @@ FUZZ_JOBS ?= 1
 # How long `make test` runs each one: long enough to replay its corpus and catch a known crash.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all deps dev release web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check solve-check-all bench bench-web play play-web clean
+.PHONY: all deps dev release check-build web web-tests test test-dev test-web test-fuzz fuzz fuzz-build bake-check solve-check solve-check-all bench bench-web play play-web clean
 
 all: dev
 
@@ -43,14 +43,22 @@ test-dev: dev
 bake-check: dev
 	build/dev/apps/tarnwick-cli/tarnwick-cli bake --check content
 
-# Replays the known solution of every hand-made level in the real gameplay scene.
+# The command-line tool alone, at -O1 without sanitizers (preset `check`, build/check): the level
+# check below spends its time in content loading, frames and the solver, about ten times faster
+# there than in the sanitizer build, and the tool builds in a third of the sanitizer build's time.
+check-build: deps
+	cmake --preset check
+	cmake --build --preset check -j $(JOBS)
+
 # Replays every hand-made level's known solution, then proves each level winnable with the solver
-# and replays the line it finds, in the real gameplay scene: in the sanitizer build, the hand-made
-# levels and the first twenty endless ones (SOLVE_THROUGH); `solve-check-all` takes the release
-# build through level 200.
-SOLVE_THROUGH ?= 40
-solve-check: dev
-	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SOLVE_THROUGH)
+# and replays the line it finds, in the real gameplay scene: the hand-made levels in the sanitizer
+# build (SANITIZED_SOLVE_THROUGH), then every level through 200 (SOLVE_THROUGH), the endless ones
+# included, with the check build; `solve-check-all` takes the release build through level 200.
+SANITIZED_SOLVE_THROUGH ?= 20
+SOLVE_THROUGH ?= 200
+solve-check: dev check-build
+	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SANITIZED_SOLVE_THROUGH)
+	build/check/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SOLVE_THROUGH)
 
 solve-check-all: release
 	build/release/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through 200
@@ -84,7 +92,8 @@ bench: release bench-web web
 	node bench/portable/compare.mjs build/release/bench/tarnwick_placement_portable build/bench-web/bench/tarnwick_placement_portable.js
 	node scripts/web-sizes.mjs build/web/site
 
-# The placement benchmarks compiled to WebAssembly (at -O3, as the native release), for `make bench`.
+# The portable benchmarks (placement, endless levels, first hint) compiled to WebAssembly (at -O3,
+# as the native release), for `make bench`.
 bench-web: deps
 	cmake --preset bench-web
 	cmake --build --preset bench-web -j $(JOBS) --target tarnwick_placement_portable

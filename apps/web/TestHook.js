@@ -58,7 +58,7 @@
         return null;
       }
       const hint = call("tarnwick_hint", [], []);
-      if (hint?.tile && Array.isArray(hint.tile.screen)) {
+      if (hint && hint.tile && Array.isArray(hint.tile.screen)) {
         hint.tile.client = toClient(hint.tile.screen);
       }
       return hint;

@@ -11,7 +11,7 @@ import { Touch } from "./support/touch.mjs";
 
 // A hand-made level past the first steps whose first hinted placement turns its tile and makes
 // no match, so the placed blocks stay on the board to be seen.
-const LEVEL = 7;
+const LEVEL = 8;
 
 const movesShown = async (page) => Number((await find(page, "Moves Value"))?.text);
 const hintShown = (page) => page.evaluate(() => globalThis.tarnwick.hint());
@@ -84,7 +84,7 @@ describe("the hint on a phone", () => {
       { timeout: 10000 });
   }
 
-  test("the shown placement, made by a finger, puts the tile on the glowing cells", async () => {
+  test("the shown placement, made by a finger, puts the tile on the hinted cells", async () => {
     await openLevel();
     const moves = await movesShown(page);
     const board = await boardEntries(page);
@@ -119,7 +119,7 @@ describe("the hint on a phone", () => {
     const placed = added(board, await boardEntries(page));
     assert.ok(placed.some((entry) => entry.endsWith(at(hint.landing))),
       `a block landed on the hinted cell ${at(hint.landing)}: ${placed.join(" ")}`);
-    assert.equal((await find(page, "Hand")).children.includes(hint.tile.name), false, "the tile left the hand");
+    assert.equal((await hintShown(page)).shown, false, "the hint is gone once the tile is placed");
   });
 
   test("logged no errors", () => {

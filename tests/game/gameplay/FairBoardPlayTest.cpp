@@ -42,12 +42,12 @@ protected:
     }
 };
 
-// Level 17: after the Line3 on row 1, the T4 still fits turned twice, with its empty tile corner
+// Level17 (the file, whatever its place in the list): after the Line3 on row 1, the T4 still fits turned twice, with its empty tile corner
 // over a cell that holds no spot; the level must not end there, and that placement completes a
 // match.
 TEST_F(FairBoardPlayTest, ATileWhoseEmptyCornerLiesOverNoSpotStillCountsAsFitting)
 {
-    LevelPlay play(TARNWICK_CONTENT_DIR, 17);
+    LevelPlay play(TARNWICK_CONTENT_DIR, 17, "levels/Level17.json");
     ASSERT_EQ(play.Start(), "");
     const std::vector<PlacementReport> first = Play(play, "1:0:2,1");
     ASSERT_EQ(first.size(), 1u);

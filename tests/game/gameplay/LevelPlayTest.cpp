@@ -126,7 +126,7 @@ TEST_F(LevelPlayTest, EachPlacementReportsTheHandBySpotAndTheQueueInTheOrderLeve
 
 TEST_F(LevelPlayTest, ATilesBlocksLandOnTheNamedAnchorCellPlusTheOffsetsLevelShowGivesForItsTaps)
 {
-    // Level 17's hand: an L3 in spot 0, a Line3 in spot 1 and a T4 in spot 2, over a cross of spots.
+    // Level17's hand (the file, whatever its place in the list): an L3 in spot 0, a Line3 in spot 1 and a T4 in spot 2, over a cross of spots.
     const nlohmann::ordered_json shown = LevelSourceReport::Show(TARNWICK_CONTENT_DIR, "levels/Level17.json");
     struct Case {
         LevelSolutionPlacement placement;
@@ -141,7 +141,7 @@ TEST_F(LevelPlayTest, ATilesBlocksLandOnTheNamedAnchorCellPlusTheOffsetsLevelSho
         for (const nlohmann::ordered_json& offset : turn.at("cells")) {
             expected.emplace_back(test.placement.column + offset.at(0).get<int>(), test.placement.row + offset.at(1).get<int>());
         }
-        LevelPlay play(TARNWICK_CONTENT_DIR, 17);
+        LevelPlay play(TARNWICK_CONTENT_DIR, 17, "levels/Level17.json");
         ASSERT_EQ(play.Start(), "");
         const PlacementReport report = play.Place(test.placement);
         ASSERT_TRUE(report.placed) << report.fault;
