@@ -36,35 +36,38 @@ glm::vec2 ReadPosition(const nlohmann::json& value, const std::string& source, s
 
 void PointerScript::PressAt(int frame, glm::vec2 position)
 {
-    _steps.push_back(Step{frame, Action::Press, position});
+    Add(Step{frame, Action::Press, position});
 }
 
 void PointerScript::MoveTo(int frame, glm::vec2 position)
 {
-    _steps.push_back(Step{frame, Action::Move, position});
+    Add(Step{frame, Action::Move, position});
 }
 
 void PointerScript::ReleaseAt(int frame)
 {
-    _steps.push_back(Step{frame, Action::Release, glm::vec2(0.0f)});
+    Add(Step{frame, Action::Release, glm::vec2(0.0f)});
 }
 
 void PointerScript::CancelAt(int frame)
 {
-    _steps.push_back(Step{frame, Action::Cancel, glm::vec2(0.0f)});
+    Add(Step{frame, Action::Cancel, glm::vec2(0.0f)});
 }
 
-int PointerScript::LastFrame() const
+void PointerScript::Add(Step step)
 {
-    int last = 0;
-    for (const Step& step : _steps) {
-        last = std::max(last, step.frame);
-    }
-    return last;
+    _lastFrame = std::max(_lastFrame, step.frame);
+    _steps.push_back(step);
 }
 
 void PointerScript::Play(int frame, PointerSample& sample)
 {
+    // Frames only advance, so the steps of frames before this one can never play again: the
+    // leading run of them is forgotten, and a script fed a step each frame (a benchmark's drag,
+    // a long scripted session) stays as short as the steps still ahead of it.
+    const auto ahead =
+        std::find_if(_steps.begin(), _steps.end(), [frame](const Step& step) { return step.frame >= frame; });
+    _steps.erase(_steps.begin(), ahead);
     for (const Step& step : _steps) {
         if (step.frame != frame) {
             continue;

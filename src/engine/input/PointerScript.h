@@ -35,10 +35,11 @@ public:
 
     bool IsEmpty() const { return _steps.empty(); }
     // The last frame with a step (0 when there is none).
-    int LastFrame() const;
+    int LastFrame() const { return _lastFrame; }
 
     // Applies the steps of `frame` to the held state and reports them in `sample` (its down flag
-    // and position are the state after the frame's steps).
+    // and position are the state after the frame's steps). Frames are played in increasing order:
+    // steps of frames before `frame` are dropped, unplayed.
     void Play(int frame, PointerSample& sample);
 
     // Throws std::invalid_argument naming `source`, the step's index and what is wrong.
@@ -54,7 +55,10 @@ private:
         glm::vec2 position;
     };
 
+    void Add(Step step);
+
     std::vector<Step> _steps;
+    int _lastFrame = 0;
     bool _down = false;
     glm::vec2 _position{0.0f, 0.0f};
 };

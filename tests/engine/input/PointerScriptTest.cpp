@@ -41,6 +41,37 @@ TEST(PointerScriptTest, PlaysPressesMovesAndReleasesByFrame)
     }
 }
 
+// As a benchmark drags: each frame's step is added just before the frame runs, for thousands of
+// frames. Every step plays in its frame, a step given for a frame already played never plays, and
+// the last frame stays the script's last.
+TEST(PointerScriptTest, StepsFedFrameByFramePlayInTheirFrames)
+{
+    HeadlessBackend backend;
+    backend.PressAt(backend.NextFrame(), glm::vec2(1.0f, 1.0f));
+    ASSERT_TRUE(backend.BeginFrame(-1).pointer.down);
+    for (int step = 0; step < 5000; ++step) {
+        const glm::vec2 position(static_cast<float>(step % 97), static_cast<float>(step));
+        backend.MoveTo(backend.NextFrame(), position);
+        if (step == 2500) {
+            backend.ReleaseAt(backend.NextFrame() - 1);
+        }
+        const PointerSample sample = backend.BeginFrame(-1).pointer;
+        ASSERT_TRUE(sample.down) << "step " << step;
+        ASSERT_EQ(sample.position, position) << "step " << step;
+        ASSERT_EQ(sample.Releases(), 0) << "step " << step;
+    }
+    PointerScript script;
+    script.PressAt(3, glm::vec2(2.0f, 2.0f));
+    script.ReleaseAt(9);
+    PointerSample sample;
+    for (int frame = 1; frame <= 9; ++frame) {
+        sample = PointerSample();
+        script.Play(frame, sample);
+    }
+    EXPECT_EQ(sample.Releases(), 1);
+    EXPECT_EQ(script.LastFrame(), 9);
+}
+
 TEST(PointerScriptTest, MalformedScriptsAreRefusedNamingTheStep)
 {
     struct Case {
