@@ -29,7 +29,8 @@ void LevelPrototypeSO::Register(Engine::TypeRegistry& registry)
     registry.RegisterObject<LevelPrototypeSO, Engine::AssetObject>("LevelPrototypeSO")
         .Field("_handSpots", &LevelPrototypeSO::_handSpots)
         .Field("moves", &LevelPrototypeSO::moves)
-        .Field("_goals", &LevelPrototypeSO::_goals);
+        .Field("_goals", &LevelPrototypeSO::_goals)
+        .Field("_firstStep", &LevelPrototypeSO::_firstStep);
 }
 
 } // namespace Tarnwick::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetObject.h"
+#include "game/level/FirstStep.h"
 #include "game/level/GoalSet.h"
 #include "game/level/LevelPrototype.h"
 
@@ -27,14 +28,18 @@ public:
     virtual int GetMoves() const { return moves; }
     virtual void SetMoves(int value) { moves = value; }
 
+    // What the level teaches the first time a player meets it; NONE for most levels.
+    virtual FirstStep GetFirstStep() const { return _firstStep; }
+    void SetFirstStep(FirstStep step) { _firstStep = step; }
+
     virtual LevelPrototype GetLevelPrototype() const = 0;
 
     // One new goal per goal set of GetGoals(), in order. A goal set without a goal asset is a
     // configuration fault: it is left out and logged as an error naming this asset.
     std::vector<std::shared_ptr<Goal>> CreateGoals() const;
 
-    // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves" and
-    // "_goals".
+    // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves",
+    // "_goals" and "_firstStep" (the enumeration "FirstStep" by name).
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
@@ -43,6 +48,7 @@ protected:
     int _handSpots = 0;
     int moves = 0;
     std::vector<GoalSet> _goals;
+    FirstStep _firstStep = FirstStep::NONE;
 };
 
 } // namespace Tarnwick::Game

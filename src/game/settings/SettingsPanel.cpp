@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/progress/LevelService.h"
 #include "framework/valuestate/BoolValuePersistentStateSO.h"
 #include "framework/valuestate/KeyValueStores.h"
 
@@ -105,6 +106,7 @@ void SettingsPanel::ConfirmReset()
     if (_levelService.Get() != nullptr) {
         Framework::KeyValueStores::Current().DeleteKey(_levelService->LevelKey);
     }
+    Framework::LevelService().ForgetFirstSteps();
     if (_settings.Get() != nullptr) {
         _settings->ForgetStates();
         ApplyHaptics();
