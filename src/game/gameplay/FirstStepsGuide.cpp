@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -170,6 +171,10 @@ void FirstStepsGuide::Finish()
     _loop.Kill();
     ShowFinger(false);
     FirstStepsShow(_turnArrow, false);
+    if (TileController* ghost = _ghost.Get()) {
+        ghost->GetSceneObject().GetScene()->Destroy(ghost->GetSceneObject());
+    }
+    _ghost = {};
     if (Engine::TextLabel* label = _goalLine.Get()) {
         label->GetSceneObject().SetActive(false);
     }
@@ -239,13 +244,21 @@ void FirstStepsGuide::Animate()
             ShowFinger(false);
             return;
         }
-        const glm::vec2 from = FirstStepsOnScreen(_dragTile->GetTransform().GetPosition());
-        const glm::vec2 to = input->TouchPointToLandOn(_dragCell);
+        // The copy rises a little on its way, as a carried tile does, and lands on the cell.
+        const glm::vec3 from = _dragTile->GetTransform().GetPosition();
         const float press = FirstStepsRamp(_phase, 0.12F, 0.22F) - FirstStepsRamp(_phase, 0.72F, 0.82F);
         const float alpha = FirstStepsRamp(_phase, 0.0F, 0.12F) - FirstStepsRamp(_phase, 0.86F, 1.0F);
         const float along = FirstStepsSmooth(FirstStepsRamp(_phase, 0.22F, 0.72F));
+        const glm::vec3 carried =
+            from + (_dragCell - from) * along + glm::vec3(0.0F, 0.5F * std::sin(along * 3.14159265F), 0.0F);
+        PlaceGhost(carried, _phase >= 0.12F && _phase < 0.86F);
+        if (TileController* ghost = _ghost.Get()) {
+            // From its size in the hand to the board's: one block a cell.
+            const glm::vec3 inHand = _dragTile->GetTransform().GetLocalScale();
+            ghost->GetTransform().SetLocalScale(inHand + (glm::vec3(1.0F) - inHand) * along);
+        }
         ShowFinger(true);
-        PlaceFinger(from + (to - from) * along, 1.0F - 0.15F * press, alpha);
+        PlaceFinger(FirstStepsOnScreen(carried), 1.0F - 0.15F * press, alpha);
         return;
     }
     const TileController* tile = FirstHandTile();
@@ -266,6 +279,32 @@ void FirstStepsGuide::Animate()
 void FirstStepsGuide::ShowFinger(bool shown)
 {
     FirstStepsShow(_finger, shown);
+    if (!shown) {
+        PlaceGhost(glm::vec3(0.0F), false);
+    }
+}
+
+void FirstStepsGuide::PlaceGhost(const glm::vec3& world, bool shown)
+{
+    if (_ghost.IsNone() && shown && !_dragTile.IsNone()) {
+        Engine::SceneObject& original = _dragTile->GetSceneObject();
+        Engine::SceneObject& copy = original.GetScene()->Instantiate(original, original.GetTransform().GetParent());
+        copy.SetName("First Steps Ghost Tile");
+        _ghost = Engine::Ref<TileController>(copy.GetComponent<TileController>());
+        if (TileController* ghost = _ghost.Get()) {
+            ghost->SetCarried(true);
+        }
+    }
+    TileController* ghost = _ghost.Get();
+    if (ghost == nullptr) {
+        return;
+    }
+    if (ghost->GetSceneObject().IsActiveSelf() != shown) {
+        ghost->GetSceneObject().SetActive(shown);
+    }
+    if (shown) {
+        ghost->GetTransform().SetPosition(world);
+    }
 }
 
 void FirstStepsGuide::PlaceFinger(const glm::vec2& pixels, float scale, float alpha)

@@ -37,9 +37,11 @@ struct DragAndDropData;
 // so it never shows again until the progress is reset.
 //
 //   DRAG              the finger (`_finger`, an image whose pivot is its tip) presses a hand
-//                     tile, carries it to where a player lets go for the tile to land on a cell
-//                     it fits (the first placement of the hint's winning line) and lifts, over
-//                     and over, until the first placement.
+//                     tile and carries a see-through copy of it (the carried look,
+//                     TileController::SetCarried) onto a cell where the tile fits (the first
+//                     placement of the hint's winning line, when it needs no turn), lifts and
+//                     starts again, until the first placement. The copy is no hand tile: nothing
+//                     picks it and it goes with the step.
 //   TURN              the finger taps the first hand tile, with the turning arrow (`_turnArrow`)
 //                     around it, until the first tap on a tile turns it.
 //   COLLECTABLE_GOAL  one line (`_goalLine`, showing `_collectableGoalText`; a TranslatedText on
@@ -78,6 +80,8 @@ private:
     TileController* FirstHandTile() const;
     bool ShouldStepAside() const;
     void ShowFinger(bool shown);
+    // The see-through copy of the dragged tile at `world`, made on first use; hidden with false.
+    void PlaceGhost(const glm::vec3& world, bool shown);
     void PlaceFinger(const glm::vec2& pixels, float scale, float alpha);
     void PlaceArrow(const glm::vec2& pixels, float scale);
     void TileDragAndDrop_OnTap(const DragAndDropData& dragMovement);
@@ -103,6 +107,7 @@ private:
     float _phase = 0.0F;
     Engine::Tween _loop;
     Engine::Ref<TileController> _dragTile;
+    Engine::Ref<TileController> _ghost;
     glm::vec3 _dragCell{0.0F};
     Engine::Ref<TileDragAndDrop> _subscribed;
 };
