@@ -72,6 +72,7 @@ TEST(FirstStepsTest, DragFingerShowsOnAFreshStoreUntilTheFirstPlacementAndAgainA
     auto first = Settled(StartPlay(1));
     EXPECT_EQ(Showing(), FirstStep::DRAG);
     EXPECT_TRUE(Shows("First Steps Finger"));
+    ASSERT_NE(FindObject("First Steps Ghost Tile"), nullptr) << "the finger carries no copy of the tile";
     // The finger follows its loop without taking the pointer.
     const Engine::SceneObject* finger = FindObject("First Steps Finger");
     ASSERT_NE(finger, nullptr);
@@ -88,6 +89,7 @@ TEST(FirstStepsTest, DragFingerShowsOnAFreshStoreUntilTheFirstPlacementAndAgainA
     first->RunFrames(SettleFrames);
     EXPECT_EQ(Showing(), FirstStep::NONE);
     EXPECT_FALSE(Shows("First Steps Finger"));
+    EXPECT_EQ(FindObject("First Steps Ghost Tile"), nullptr);
     EXPECT_EQ(first->Store().GetInt("TUTORIAL", 0), 1);
 
     // A second run on the same store: the finger is not shown again.
