@@ -254,7 +254,7 @@ void FirstStepsGuide::Animate()
         PlaceGhost(carried, _phase >= 0.12F && _phase < 0.86F);
         if (TileController* ghost = _ghost.Get()) {
             // From its size in the hand to the board's: one block a cell.
-            const glm::vec3 inHand = _dragTile->GetTransform().GetLocalScale();
+            const glm::vec3 inHand = _dragTile->GetTransform().GetLossyScale();
             ghost->GetTransform().SetLocalScale(inHand + (glm::vec3(1.0F) - inHand) * along);
         }
         ShowFinger(true);
@@ -288,8 +288,10 @@ void FirstStepsGuide::PlaceGhost(const glm::vec3& world, bool shown)
 {
     if (_ghost.IsNone() && shown && !_dragTile.IsNone()) {
         Engine::SceneObject& original = _dragTile->GetSceneObject();
-        Engine::SceneObject& copy = original.GetScene()->Instantiate(original, original.GetTransform().GetParent());
+        // A root of its own, so the hand's children stay its tiles.
+        Engine::SceneObject& copy = original.GetScene()->Instantiate(original);
         copy.SetName("First Steps Ghost Tile");
+        copy.GetTransform().SetRotation(original.GetTransform().GetRotation());
         _ghost = Engine::Ref<TileController>(copy.GetComponent<TileController>());
         if (TileController* ghost = _ghost.Get()) {
             ghost->SetCarried(true);
