@@ -30,6 +30,30 @@ void LevelService::SetDidTutorial(bool done)
     KeyValueStores::Current().SetInt(TutorialKey, done ? 1 : 0);
 }
 
+int LevelService::FirstStepsSeen() const
+{
+    const int stored = KeyValueStores::Current().GetInt(TutorialKey, 0);
+    return stored < 0 ? 0 : stored & ((1 << FirstStepCount) - 1);
+}
+
+bool LevelService::DidFirstStep(int step) const
+{
+    return step >= 0 && step < FirstStepCount && (FirstStepsSeen() & (1 << step)) != 0;
+}
+
+void LevelService::SetDidFirstStep(int step)
+{
+    if (step < 0 || step >= FirstStepCount || DidFirstStep(step)) {
+        return;
+    }
+    KeyValueStores::Current().SetInt(TutorialKey, FirstStepsSeen() | (1 << step));
+}
+
+void LevelService::ForgetFirstSteps()
+{
+    KeyValueStores::Current().DeleteKey(TutorialKey);
+}
+
 void LevelService::Register(Engine::TypeRegistry& registry)
 {
     registry.RegisterClass<LevelService>("LevelService").Attribute(ServiceAttribute(ServiceType::SINGLE));

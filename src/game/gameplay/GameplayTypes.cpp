@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/services/SceneLoaderServiceSO.h"
+#include "game/gameplay/FirstStepsGuide.h"
 #include "game/gameplay/GameplayLayout.h"
 #include "game/gameplay/HintController.h"
 #include "game/gameplay/LevelOutcomeGate.h"
@@ -14,6 +15,7 @@ void RegisterGameplayTypes()
 {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
     Framework::SceneLoaderServiceSO::Register(registry);
+    FirstStepsGuide::Register(registry);
     GameplayLayout::Register(registry);
     HintController::Register(registry);
     LevelOutcomeGate::Register(registry);

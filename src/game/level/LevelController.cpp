@@ -148,6 +148,7 @@ void LevelController::Mount(Engine::Ref<LevelPrototypeSO> levelPrototype)
 
     _handQueueAux = std::move(handQueueAux);
     _gridManager = std::move(gridManager);
+    _mounted = std::move(levelPrototype);
     for (const Engine::Ref<TileController>& tile : tiles) {
         tile->GetSceneObject().SetActive(false);
         _handQueueAux->Enqueue(tile);

@@ -78,6 +78,8 @@ public:
     // or std::logic_error, naming what is wrong) and leaves the controller as it was.
     void Mount(Engine::Ref<LevelPrototypeSO> levelPrototype);
 
+    // The level Mount built; none before Mount.
+    const Engine::Ref<LevelPrototypeSO>& GetMountedLevel() const { return _mounted; }
     // The hand bookkeeping and the placement rules of the mounted level; none before Mount.
     const HandAux* GetHandQueueAux() const { return _handQueueAux.get(); }
     BoardGridManager* GetGridManager() const { return _gridManager.get(); }
@@ -144,6 +146,7 @@ private:
     // Run-time state, never serialised.
     std::unique_ptr<HandAux> _handQueueAux;
     std::unique_ptr<BoardGridManager> _gridManager;
+    Engine::Ref<LevelPrototypeSO> _mounted;
     // The component the handlers are subscribed to, if any.
     Engine::Ref<TileDragAndDrop> _subscribed;
 };

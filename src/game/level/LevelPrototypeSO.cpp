@@ -30,7 +30,8 @@ void LevelPrototypeSO::Register(Engine::TypeRegistry& registry)
         .Field("_handSpots", &LevelPrototypeSO::_handSpots)
         .Field("moves", &LevelPrototypeSO::moves)
         .Field("_goals", &LevelPrototypeSO::_goals)
-        .Field("_stars", &LevelPrototypeSO::_stars);
+        .Field("_stars", &LevelPrototypeSO::_stars)
+        .Field("_firstStep", &LevelPrototypeSO::_firstStep);
 }
 
 } // namespace Tarnwick::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetObject.h"
+#include "game/level/FirstStep.h"
 #include "game/level/GoalSet.h"
 #include "game/level/LevelPrototype.h"
 #include "game/level/StarThresholds.h"
@@ -28,6 +29,10 @@ public:
     virtual int GetMoves() const { return moves; }
     virtual void SetMoves(int value) { moves = value; }
 
+    // What the level teaches the first time a player meets it; NONE for most levels.
+    virtual FirstStep GetFirstStep() const { return _firstStep; }
+    void SetFirstStep(FirstStep step) { _firstStep = step; }
+
     virtual LevelPrototype GetLevelPrototype() const = 0;
 
     // The moves a win must leave for two and three stars (the field "_stars"; every win earns
@@ -40,7 +45,7 @@ public:
     std::vector<std::shared_ptr<Goal>> CreateGoals() const;
 
     // Registers the abstract asset "LevelPrototypeSO" with its fields "_handSpots", "moves",
-    // "_goals" and "_stars".
+    // "_goals", "_stars" and "_firstStep" (the enumeration "FirstStep" by name).
     static void Register(Engine::TypeRegistry& registry);
 
 protected:
@@ -50,6 +55,7 @@ protected:
     int moves = 0;
     std::vector<GoalSet> _goals;
     StarThresholds _stars;
+    FirstStep _firstStep = FirstStep::NONE;
 };
 
 } // namespace Tarnwick::Game

@@ -4,6 +4,7 @@
 #include "game/goals/GoalSO.h"
 #include "game/level/BoardGridPrototype.h"
 #include "game/level/BoardGridPrototypeCell.h"
+#include "game/level/FirstStep.h"
 #include "game/level/GoalSet.h"
 #include "game/level/HandColorSet.h"
 #include "game/level/HandSet.h"
@@ -22,6 +23,11 @@ void RegisterLevelPrototypeTypes()
     GoalSO::Register(registry);
     GoalSet::Register(registry);
     StarThresholds::Register(registry);
+    registry.RegisterEnum<FirstStep>("FirstStep", {{"NONE", 0},
+                                                   {"DRAG", 1},
+                                                   {"TURN", 2},
+                                                   {"COLLECTABLE_GOAL", 3},
+                                                   {"BLOCK_GOAL", 4}});
     LevelPrototypeSO::Register(registry);
 }
 

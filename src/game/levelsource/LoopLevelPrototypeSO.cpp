@@ -95,6 +95,11 @@ int LoopLevelPrototypeSO::GetMoves() const
     return Forward<int>([](const LevelPrototypeSO& member) { return member.GetMoves(); }, 0);
 }
 
+FirstStep LoopLevelPrototypeSO::GetFirstStep() const
+{
+    return Forward<FirstStep>([](const LevelPrototypeSO& member) { return member.GetFirstStep(); }, FirstStep::NONE);
+}
+
 void LoopLevelPrototypeSO::SetMoves(int value)
 {
     Forward<bool>([value](LevelPrototypeSO& member) {

@@ -30,6 +30,7 @@ public:
     void SetHandSpots(int handSpots) override;
     int GetMoves() const override;
     void SetMoves(int value) override;
+    FirstStep GetFirstStep() const override;
     LevelPrototype GetLevelPrototype() const override;
     StarThresholds GetStarThresholds() const override;
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/progress/LevelService.h"
 #include "framework/valuestate/BoolValuePersistentStateSO.h"
 #include "framework/valuestate/KeyValueStores.h"
 #include "game/journey/LevelRecords.h"
@@ -107,6 +108,7 @@ void SettingsPanel::ConfirmReset()
         Framework::KeyValueStores::Current().DeleteKey(_levelService->LevelKey);
     }
     LevelRecords(Framework::KeyValueStores::Current()).Clear();
+    Framework::LevelService().ForgetFirstSteps();
     if (_settings.Get() != nullptr) {
         _settings->ForgetStates();
         ApplyHaptics();

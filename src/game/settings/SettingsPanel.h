@@ -35,9 +35,10 @@ namespace Tarnwick::Game {
 // and the chosen language's name; a TranslatedText on each label shows them translated.
 //
 // Resetting forgets the stored level (`_levelService`'s key), the results and the furthest level of the
-// journey (LevelRecords), the two flags and the remembered
-// language, returns the current language to the platform's (the first of `_languages` when the
-// platform tells none), closes the panel and reloads the scene through `_sceneLoader`.
+// journey (LevelRecords), the first steps seen (Framework::LevelService::ForgetFirstSteps), the two
+// flags and the remembered language, returns the current language to the platform's (the first of
+// `_languages` when the platform tells none), closes the panel and reloads the scene through
+// `_sceneLoader`.
 class SettingsPanel final : public Engine::Component {
 public:
     void Open();

@@ -106,6 +106,51 @@ TEST_F(LevelServiceTest, PlainLevelServiceUsesTheFixedKeys)
     EXPECT_TRUE(service.DidTutorial());
 }
 
+// What the stored "TUTORIAL" value says of the first steps: bits for the steps seen, an older
+// game's 1 as the first step seen, bits past the bound and negative values dropped.
+struct StoredFirstSteps {
+    int stored;
+    int seen;
+};
+
+TEST_F(LevelServiceTest, StoredTutorialValueReadsAsTheFirstStepsSeen)
+{
+    const StoredFirstSteps cases[] = {{0, 0}, {1, 0b1}, {0b1010, 0b1010}, {0x1FF, 0xFF}, {0x100, 0}, {-1, 0}, {-8, 0}};
+    LevelService service;
+    for (const StoredFirstSteps& entry : cases) {
+        SCOPED_TRACE(entry.stored);
+        store.SetInt("TUTORIAL", entry.stored);
+        EXPECT_EQ(service.FirstStepsSeen(), entry.seen);
+        for (int step = 0; step < LevelService::FirstStepCount; ++step) {
+            EXPECT_EQ(service.DidFirstStep(step), (entry.seen & (1 << step)) != 0) << "step " << step;
+        }
+    }
+    EXPECT_FALSE(service.DidFirstStep(-1));
+    EXPECT_FALSE(service.DidFirstStep(LevelService::FirstStepCount));
+}
+
+TEST_F(LevelServiceTest, FirstStepsAreWrittenOnlyWhenTheyChangeAndForgottenTogether)
+{
+    LevelService service;
+    service.SetDidFirstStep(1);
+    service.SetDidFirstStep(3);
+    EXPECT_EQ(store.GetInt("TUTORIAL", 0), 0b1010);
+    const auto revision = store.Revision();
+    service.SetDidFirstStep(3);
+    service.SetDidFirstStep(-1);
+    service.SetDidFirstStep(LevelService::FirstStepCount);
+    EXPECT_EQ(store.Revision(), revision);
+
+    // A value beyond the bound loses its unknown bits once a step is added.
+    store.SetInt("TUTORIAL", 0x100);
+    service.SetDidFirstStep(0);
+    EXPECT_EQ(store.GetInt("TUTORIAL", 0), 1);
+
+    service.ForgetFirstSteps();
+    EXPECT_FALSE(store.HasKey("TUTORIAL"));
+    EXPECT_EQ(service.FirstStepsSeen(), 0);
+}
+
 struct ScoreStep {
     int score;
     int expectedBest;
