@@ -222,16 +222,27 @@ bool CameraFit::Fit()
     }
     const Bounds& first = _parts ? (*_parts)[0] : _bounds;
     const Bounds& second = _parts ? (*_parts)[1] : _bounds;
+    Transform& transform = camera->GetTransform();
+    const glm::quat rotation = transform.GetRotation();
+    const Fitted inputs{Screen::GetSize(), room, first, second, rotation, camera->GetFieldOfView(), camera->GetNearClipPlane(),
+                        camera->IsOrthographic(),
+                        transform.GetPosition(), camera->GetOrthographicSize()};
+    // A frame where nothing the fit reads has changed, and nobody moved the camera, places it
+    // where it already is: skip the solve.
+    if (_lastFit && *_lastFit == inputs) {
+        return true;
+    }
     const Corners corners = CornersInCameraAxes(*camera, _bounds.GetCenter(), first, second);
     const Placement placement =
         camera->IsOrthographic() ? SolveOrthographic(*camera, corners, room) : SolvePerspective(*camera, corners, room);
     if (placement.size > 0.0f) {
         camera->SetOrthographicSize(placement.size);
     }
-    Transform& transform = camera->GetTransform();
-    const glm::quat rotation = transform.GetRotation();
     transform.SetPosition(_bounds.GetCenter() - rotation * glm::vec3(0, 0, placement.distance) +
                           rotation * glm::vec3(placement.right, placement.up, 0));
+    _lastFit = inputs;
+    _lastFit->position = transform.GetPosition();
+    _lastFit->orthographicSize = camera->GetOrthographicSize();
     _reported = false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/geometry/Bounds.h"
 #include "engine/scene/Component.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -21,7 +22,9 @@ class UiRect;
 // enabled, it places the Camera on its scene object, keeping the camera's rotation: a
 // perspective camera moves along its view to the nearest distance at which every corner of the
 // box is on screen, and sideways so that the box sits centred in the room left; an orthographic
-// camera gets the smallest size that fits instead.
+// camera gets the smallest size that fits instead. A frame in which nothing it reads has changed
+// (screen, room, boxes, the camera's lens, rotation and position) leaves the camera as it is
+// without solving again.
 //
 // `padding` keeps room clear at the screen's left, right, bottom and top edges (for the UI over
 // the view), in the same reference units as a UiCanvas: the screen's shorter side measures
@@ -82,6 +85,26 @@ private:
     struct Placement {
         float distance, right, up, size;
     };
+    // What the last fit read and where it left the camera.
+    struct Fitted {
+        glm::vec2 screen;
+        Room room;
+        Bounds first, second;
+        glm::quat rotation;
+        float fieldOfView;
+        float nearClipPlane;
+        bool orthographic;
+        glm::vec3 position;
+        float orthographicSize;
+        bool operator==(const Fitted& other) const
+        {
+            return screen == other.screen && room.left == other.room.left && room.right == other.room.right &&
+                   room.bottom == other.room.bottom && room.top == other.room.top && first == other.first &&
+                   second == other.second && rotation == other.rotation && fieldOfView == other.fieldOfView &&
+                   nearClipPlane == other.nearClipPlane && orthographic == other.orthographic && position == other.position &&
+                   orthographicSize == other.orthographicSize;
+        }
+    };
 
     bool FindRoom(Room& room);
     void KeepClearOf(const UiRect& rect, Room& cuts) const;
@@ -98,6 +121,7 @@ private:
     glm::vec4 _padding{0.0f};
     float _referenceShortSide = 1080.0f;
     std::vector<Ref<UiRect>> _keepClear;
+    std::optional<Fitted> _lastFit;
     bool _reported = false;
 };
 
