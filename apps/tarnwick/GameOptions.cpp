@@ -58,7 +58,11 @@ const char* GameOptions::Usage()
            "                         the player's progress and analytics log are left untouched\n"
            "  --data-dir DIR         where the player's progress and the analytics log are kept\n"
            "  --content DIR          the content folder\n"
-           "  --size WIDTHxHEIGHT    the window's size (default 540x960)\n";
+           "  --size WIDTHxHEIGHT    the window's size (default 540x960)\n"
+           "  --status FILE.json     after the last frame, write the game's status (frame, screen size,\n"
+           "                         scenes, stored values) and the objects named by --describe\n"
+           "  --describe PATH        an object for --status (\"Canvas/Gameplay Window/Top Bar\", or a\n"
+           "                         name): where it shows, its rectangle on screen, its text; repeatable\n";
 }
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& arguments, std::filesystem::path defaultContentDir,
@@ -96,12 +100,22 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments, std::f
             options.contentDir = value;
         } else if (option == "--size") {
             options.windowSize = ReadSize(option, value);
+        } else if (option == "--status") {
+            options.status = value;
+        } else if (option == "--describe") {
+            options.describe.push_back(value);
         } else {
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
     }
     if (options.screenshot.has_value() && options.frames == 0) {
         throw std::invalid_argument("--screenshot needs --frames N");
+    }
+    if (!options.describe.empty() && !options.status.has_value()) {
+        throw std::invalid_argument("--describe needs --status FILE.json");
+    }
+    if (options.status.has_value() && options.frames == 0) {
+        throw std::invalid_argument("--status needs --frames N");
     }
     if (options.record.has_value() && options.replay.has_value()) {
         throw std::invalid_argument("--record and --replay cannot go together");

@@ -21,6 +21,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> record; // the touch recording written on exit
     std::optional<std::filesystem::path> replay; // the touch recording played instead of live input
     glm::ivec2 windowSize{540, 960};
+    std::optional<std::filesystem::path> status; // the status written after the last frame
+    std::vector<std::string> describe;           // the objects the status describes
     bool help = false;
 
     // Throws std::invalid_argument naming the option that is wrong.

@@ -5,13 +5,17 @@
 #include "engine/callbacks/Delegate.h"
 #include "engine/input/PointerScript.h"
 #include "engine/log/DebugLog.h"
+#include "engine/platform/RuntimeStatus.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/input/TouchRecordingBackend.h"
 #include "framework/input/TouchReplayBackend.h"
 #include "framework/input/TouchSession.h"
 #include "framework/valuestate/KeyValueStores.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
+#include <fstream>
 #include <random>
 
 namespace Tarnwick::App {
@@ -141,9 +145,10 @@ std::string NativeGame::FirstScene() const
 int NativeGame::Run()
 {
     const int code = _options.screenshot.has_value() ? RunScreenshot() : RunPlay();
+    const bool described = WriteStatus();
     const bool saved = SaveProgress();
     const bool recorded = WriteRecording();
-    return saved && recorded ? code : 1;
+    return saved && recorded && described ? code : 1;
 }
 
 int NativeGame::RunPlay()
@@ -174,6 +179,26 @@ int NativeGame::RunScreenshot()
 bool NativeGame::SaveProgress()
 {
     return _autosave == nullptr || _autosave->SaveNow();
+}
+
+bool NativeGame::WriteStatus()
+{
+    if (!_options.status.has_value()) {
+        return true;
+    }
+    nlohmann::json status;
+    status["status"] = Engine::RuntimeStatus::Describe(_app, _progress.has_value() ? &_progress->Values() : nullptr);
+    nlohmann::json& objects = status["objects"] = nlohmann::json::object();
+    for (const std::string& path : _options.describe) {
+        objects[path] = Engine::RuntimeStatus::DescribeObject(_app.Scenes(), path);
+    }
+    std::ofstream file(*_options.status, std::ios::binary | std::ios::trunc);
+    file << status.dump(2) << '\n';
+    if (!file.flush()) {
+        Engine::DebugLog::LogError("could not write the status to " + _options.status->string());
+        return false;
+    }
+    return true;
 }
 
 bool NativeGame::WriteRecording()

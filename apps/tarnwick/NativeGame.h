@@ -42,7 +42,8 @@ public:
     ~NativeGame();
 
     // Plays until the window is closed or for --frames N frames, or draws the screenshot's frames
-    // and writes the last; then writes the recording. Returns the process exit code.
+    // and writes the last; then writes the status and the recording. Returns the process exit
+    // code.
     int Run();
 
     // The SDL video driver the window opened with.
@@ -55,6 +56,8 @@ private:
     bool WriteRecording();
     // Saves the player's progress on exit; false (after logging why) when it could not be saved.
     bool SaveProgress();
+    // Writes --status; false (after logging why) when it could not be written.
+    bool WriteStatus();
     Engine::IKeyValueStore& OpenProgress();
     void FlushReports();
     std::string FirstScene() const;

@@ -3,6 +3,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Tarnwick::Engine {
 
@@ -73,6 +77,39 @@ const TextLabel* LabelOf(const SceneObject& object)
         }
     }
     return nullptr;
+}
+
+// The screen box, in pixels from the bottom left, around every vertex the drawn meshes of the
+// object and its active descendants put in front of the main camera: [x, y, width, height], or
+// null when there is none.
+nlohmann::json MeshScreenBox(const SceneObject& object)
+{
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    std::vector<MeshRenderer*> renderers;
+    object.GetComponentsInChildren<MeshRenderer>(renderers);
+    glm::vec2 low(std::numeric_limits<float>::infinity());
+    glm::vec2 high(-std::numeric_limits<float>::infinity());
+    for (const MeshRenderer* renderer : renderers) {
+        const Mesh* mesh = renderer->GetBuiltInMesh();
+        if (mesh == nullptr || !renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        const glm::mat4 toWorld = renderer->GetTransform().GetLocalToWorldMatrix();
+        for (const MeshVertex& vertex : mesh->Vertices()) {
+            const glm::vec3 point = camera->WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(vertex.position, 1.0f)));
+            if (point.z > 0.0f) {
+                low = glm::min(low, glm::vec2(point));
+                high = glm::max(high, glm::vec2(point));
+            }
+        }
+    }
+    if (!(low.x <= high.x)) {
+        return nullptr;
+    }
+    return nlohmann::json::array({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 } // namespace
@@ -138,6 +175,9 @@ nlohmann::json RuntimeStatus::DescribeObject(const SceneManager& scenes, const s
         description["rect"] = nlohmann::json::array({pixels.min.x, pixels.min.y, pixels.size.x, pixels.size.y});
     } else {
         description["screen"] = ScreenPointOf(object->GetTransform().GetPosition());
+        if (nlohmann::json box = MeshScreenBox(*object); !box.is_null()) {
+            description["rect"] = std::move(box);
+        }
     }
     if (const TextLabel* label = LabelOf(*object)) {
         description["text"] = label->GetText();

@@ -26,9 +26,11 @@ class SceneObject;
 //      "children": ["Label"], "childPositions": [[x, y, z]]}
 // `position` is the world position. `screen` is where it shows, in pixels from the bottom left:
 // a UI element's rectangle centre, otherwise the main camera's view of its position (null without
-// a main camera or behind it). `rect` is a UI element's rectangle, `text` a text label's text (on
-// the object or, for a button, on its first child with one); both are left out when there is
-// none. `children` names the object's children in order, and `childPositions` gives their world
+// a main camera or behind it). `rect` is a UI element's rectangle, or else the main camera's
+// screen box around the meshes the object and its active descendants draw ([x, y, width,
+// height] in pixels from the bottom left; left out when nothing shows). `text` is a text
+// label's text (on the object or, for a button, on its first child with one), left out when
+// there is none. `children` names the object's children in order, and `childPositions` gives their world
 // positions (children may share a name). Not found: null.
 class RuntimeStatus {
 public:

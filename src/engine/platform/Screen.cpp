@@ -38,6 +38,11 @@ float Screen::GetAspect()
     return static_cast<float>(Current().width) / static_cast<float>(Current().height);
 }
 
+bool Screen::IsLandscape()
+{
+    return Current().width > Current().height;
+}
+
 void Screen::SetSize(int width, int height)
 {
     if (width <= 0 || height <= 0) {

@@ -13,6 +13,8 @@ public:
     static glm::vec2 GetSize();
     // Width / height.
     static float GetAspect();
+    // Wider than tall (a square screen counts as portrait).
+    static bool IsLandscape();
     // Throws std::invalid_argument when either side is not positive.
     static void SetSize(int width, int height);
 

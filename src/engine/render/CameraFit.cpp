@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiRect.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,7 +30,7 @@ constexpr int kDepth = 2;
 // of the angles from the view's centre line to the room's two edges. For every pair of corners
 // that gives d >= (a_i - a_j - high z_i - low z_j) / (high + low): the least distance is the
 // largest of these.
-float LeastDistance(const std::array<glm::vec3, 8>& corners, int axis, float low, float high)
+float LeastDistance(const std::array<glm::vec3, 16>& corners, int axis, float low, float high)
 {
     float distance = -std::numeric_limits<float>::infinity();
     for (const glm::vec3& i : corners) {
@@ -42,7 +43,7 @@ float LeastDistance(const std::array<glm::vec3, 8>& corners, int axis, float low
 
 // The shift that puts the corners in the middle of the shifts that fit at `distance` (with
 // `depthScale` 0 for an orthographic view, where the room does not widen with depth).
-float CentringShift(const std::array<glm::vec3, 8>& corners, int axis, float low, float high, float distance,
+float CentringShift(const std::array<glm::vec3, 16>& corners, int axis, float low, float high, float distance,
                     float depthScale)
 {
     float least = -std::numeric_limits<float>::infinity();
@@ -55,7 +56,7 @@ float CentringShift(const std::array<glm::vec3, 8>& corners, int axis, float low
     return 0.5f * (least + most);
 }
 
-float Spread(const std::array<glm::vec3, 8>& corners, int axis)
+float Spread(const std::array<glm::vec3, 16>& corners, int axis)
 {
     float least = std::numeric_limits<float>::infinity();
     float most = -std::numeric_limits<float>::infinity();
@@ -66,7 +67,7 @@ float Spread(const std::array<glm::vec3, 8>& corners, int axis)
     return most - least;
 }
 
-float NearestDepth(const std::array<glm::vec3, 8>& corners)
+float NearestDepth(const std::array<glm::vec3, 16>& corners)
 {
     float nearest = std::numeric_limits<float>::infinity();
     for (const glm::vec3& corner : corners) {
@@ -99,39 +100,72 @@ bool CameraFit::FindRoom(Room& room)
     }
     const glm::vec2 screen = Screen::GetSize();
     const float pixelsPerUnit = std::min(screen.x, screen.y) / _referenceShortSide;
-    room = Room{_padding.x * pixelsPerUnit / screen.x, _padding.y * pixelsPerUnit / screen.x,
-                _padding.z * pixelsPerUnit / screen.y, _padding.w * pixelsPerUnit / screen.y};
+    Room cuts{0.0f, 0.0f, 0.0f, 0.0f};
+    for (const Ref<UiRect>& element : _keepClear) {
+        if (const UiRect* rect = element.Get(); rect != nullptr && rect->IsActiveAndEnabled()) {
+            KeepClearOf(*rect, cuts);
+        }
+    }
+    room = Room{cuts.left + _padding.x * pixelsPerUnit / screen.x, cuts.right + _padding.y * pixelsPerUnit / screen.x,
+                cuts.bottom + _padding.z * pixelsPerUnit / screen.y, cuts.top + _padding.w * pixelsPerUnit / screen.y};
     const bool valid = IsFraction(room.left) && IsFraction(room.right) && IsFraction(room.bottom) &&
                        IsFraction(room.top) && room.left + room.right < 1.0f && room.bottom + room.top < 1.0f;
     if (!valid) {
-        Report("the padding (left, right, bottom, top) leaves no room on a " + std::to_string(Screen::GetWidth()) + " x " +
-               std::to_string(Screen::GetHeight()) + " screen, or is negative");
+        Report("the padding (left, right, bottom, top) and the UI kept clear leave no room on a " +
+               std::to_string(Screen::GetWidth()) + " x " + std::to_string(Screen::GetHeight()) +
+               " screen, or the padding is negative");
     }
     return valid;
 }
 
-CameraFit::Corners CameraFit::CornersInCameraAxes(const Camera& camera) const
+void CameraFit::KeepClearOf(const UiRect& rect, Room& cuts) const
+{
+    const PixelRect pixels = rect.GetScreenRect();
+    const glm::vec2 screen = Screen::GetSize();
+    // The element's edges as fractions of the screen, clipped to it.
+    const glm::vec2 low = glm::clamp(pixels.min / screen, glm::vec2(0.0f), glm::vec2(1.0f));
+    const glm::vec2 high = glm::clamp(pixels.Max() / screen, glm::vec2(0.0f), glm::vec2(1.0f));
+    if (!(high.x > low.x && high.y > low.y)) {
+        return; // off screen or empty
+    }
+    const glm::vec2 slack = 0.5f / screen; // half a pixel
+    const bool acrossWidth = low.x <= slack.x && high.x >= 1.0f - slack.x;
+    const bool acrossHeight = low.y <= slack.y && high.y >= 1.0f - slack.y;
+    if (acrossWidth && acrossHeight) {
+        return; // an overlay over everything
+    }
+    // What keeping clear of it takes from each edge; the element lies along the edge where that
+    // is least (a bar across the width only along the top or bottom, and so on).
+    const float fromEdge[4] = {high.x, 1.0f - low.x, high.y, 1.0f - low.y}; // left, right, bottom, top
+    const bool usable[4] = {!acrossWidth, !acrossWidth, !acrossHeight, !acrossHeight};
+    int edge = -1;
+    for (int index = 0; index < 4; ++index) {
+        if (usable[index] && (edge < 0 || fromEdge[index] < fromEdge[edge])) {
+            edge = index;
+        }
+    }
+    float* cut[4] = {&cuts.left, &cuts.right, &cuts.bottom, &cuts.top};
+    *cut[edge] = std::max(*cut[edge], fromEdge[edge]);
+}
+
+CameraFit::Corners CameraFit::CornersInCameraAxes(const Camera& camera, const glm::vec3& centre, const Bounds& first,
+                                                  const Bounds& second)
 {
     const glm::quat rotation = camera.GetTransform().GetRotation();
     const glm::vec3 axes[3] = {rotation * glm::vec3(1, 0, 0), rotation * glm::vec3(0, 1, 0), rotation * glm::vec3(0, 0, 1)};
-    const glm::vec3 extents = _bounds.GetExtents();
     Corners corners;
-    for (int index = 0; index < 8; ++index) {
-        const glm::vec3 offset((index & 1) ? extents.x : -extents.x, (index & 2) ? extents.y : -extents.y,
-                               (index & 4) ? extents.z : -extents.z);
+    for (int index = 0; index < 16; ++index) {
+        const Bounds& box = index < 8 ? first : second;
+        const glm::vec3 extents = box.GetExtents();
+        const glm::vec3 offset = box.GetCenter() - centre +
+                                 glm::vec3((index & 1) ? extents.x : -extents.x, (index & 2) ? extents.y : -extents.y,
+                                           (index & 4) ? extents.z : -extents.z);
         corners[index] = glm::vec3(glm::dot(offset, axes[kRight]), glm::dot(offset, axes[kUp]), glm::dot(offset, axes[kDepth]));
     }
     return corners;
 }
 
-void CameraFit::Place(Camera& camera, float distance, float right, float up)
-{
-    Transform& transform = camera.GetTransform();
-    const glm::quat rotation = transform.GetRotation();
-    transform.SetPosition(_bounds.GetCenter() - rotation * glm::vec3(0, 0, distance) + rotation * glm::vec3(right, up, 0));
-}
-
-void CameraFit::FitPerspective(Camera& camera, const Corners& corners, const Room& room)
+CameraFit::Placement CameraFit::SolvePerspective(const Camera& camera, const Corners& corners, const Room& room)
 {
     const float tanUp = std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f);
     const float tanRight = tanUp * Screen::GetAspect();
@@ -144,52 +178,102 @@ void CameraFit::FitPerspective(Camera& camera, const Corners& corners, const Roo
     // Every corner also stays beyond the near clip plane.
     const float inFront = camera.GetNearClipPlane() * 1.01f - NearestDepth(corners);
     const float distance = std::max({LeastDistance(corners, kRight, left, right), LeastDistance(corners, kUp, bottom, top), inFront});
-    Place(camera, distance, CentringShift(corners, kRight, left, right, distance, 1.0f),
-          CentringShift(corners, kUp, bottom, top, distance, 1.0f));
+    return Placement{distance, CentringShift(corners, kRight, left, right, distance, 1.0f),
+                     CentringShift(corners, kUp, bottom, top, distance, 1.0f), 0.0f};
 }
 
-void CameraFit::FitOrthographic(Camera& camera, const Corners& corners, const Room& room)
+CameraFit::Placement CameraFit::SolveOrthographic(const Camera& camera, const Corners& corners, const Room& room)
 {
     const float aspect = Screen::GetAspect();
     const float sizeForWidth = Spread(corners, kRight) / (2.0f * aspect * (1.0f - room.left - room.right));
     const float sizeForHeight = Spread(corners, kUp) / (2.0f * (1.0f - room.bottom - room.top));
-    const float size = std::max(sizeForWidth, sizeForHeight);
-    if (size > 0.0f) {
-        camera.SetOrthographicSize(size);
-    }
-    const float halfHeight = camera.GetOrthographicSize();
+    const float fitted = std::max(sizeForWidth, sizeForHeight);
+    const float halfHeight = fitted > 0.0f ? fitted : camera.GetOrthographicSize();
     const float halfWidth = halfHeight * aspect;
     // Far enough back that the whole box is beyond the near clip plane.
     const float distance = camera.GetNearClipPlane() * 2.0f - NearestDepth(corners);
-    Place(camera, distance,
-          CentringShift(corners, kRight, halfWidth * (1.0f - 2.0f * room.left), halfWidth * (1.0f - 2.0f * room.right), 0.0f, 0.0f),
-          CentringShift(corners, kUp, halfHeight * (1.0f - 2.0f * room.bottom), halfHeight * (1.0f - 2.0f * room.top), 0.0f, 0.0f));
+    return Placement{distance,
+                     CentringShift(corners, kRight, halfWidth * (1.0f - 2.0f * room.left), halfWidth * (1.0f - 2.0f * room.right), 0.0f, 0.0f),
+                     CentringShift(corners, kUp, halfHeight * (1.0f - 2.0f * room.bottom), halfHeight * (1.0f - 2.0f * room.top), 0.0f, 0.0f),
+                     halfHeight};
 }
 
-bool CameraFit::Fit()
+Camera* CameraFit::UsableCamera()
 {
     Camera* camera = GetSceneObject().GetComponent<Camera>();
     if (camera == nullptr) {
         Report("there is no Camera on the same scene object");
-        return false;
-    }
-    Room room{};
-    if (!FindRoom(room)) {
-        return false;
+        return nullptr;
     }
     const float fieldOfView = camera->GetFieldOfView();
     if (!camera->IsOrthographic() && !(fieldOfView > 0.0f && fieldOfView < 180.0f)) {
         Report("the camera's field of view must be between 0 and 180 degrees, found " + std::to_string(fieldOfView));
+        return nullptr;
+    }
+    return camera;
+}
+
+bool CameraFit::Fit()
+{
+    Camera* camera = UsableCamera();
+    Room room{};
+    if (camera == nullptr || !FindRoom(room)) {
         return false;
     }
-    const Corners corners = CornersInCameraAxes(*camera);
-    if (camera->IsOrthographic()) {
-        FitOrthographic(*camera, corners, room);
-    } else {
-        FitPerspective(*camera, corners, room);
+    const Bounds& first = _parts ? (*_parts)[0] : _bounds;
+    const Bounds& second = _parts ? (*_parts)[1] : _bounds;
+    Transform& transform = camera->GetTransform();
+    const glm::quat rotation = transform.GetRotation();
+    const Fitted inputs{Screen::GetSize(), room, first, second, rotation, camera->GetFieldOfView(), camera->GetNearClipPlane(),
+                        camera->IsOrthographic(),
+                        transform.GetPosition(), camera->GetOrthographicSize()};
+    // A frame where nothing the fit reads has changed, and nobody moved the camera, places it
+    // where it already is: skip the solve.
+    if (_lastFit && *_lastFit == inputs) {
+        return true;
     }
+    const Corners corners = CornersInCameraAxes(*camera, _bounds.GetCenter(), first, second);
+    const Placement placement =
+        camera->IsOrthographic() ? SolveOrthographic(*camera, corners, room) : SolvePerspective(*camera, corners, room);
+    if (placement.size > 0.0f) {
+        camera->SetOrthographicSize(placement.size);
+    }
+    transform.SetPosition(_bounds.GetCenter() - rotation * glm::vec3(0, 0, placement.distance) +
+                          rotation * glm::vec3(placement.right, placement.up, 0));
+    _lastFit = inputs;
+    _lastFit->position = transform.GetPosition();
+    _lastFit->orthographicSize = camera->GetOrthographicSize();
     _reported = false;
     return true;
+}
+
+void CameraFit::SetBounds(const Bounds& first, const Bounds& second)
+{
+    _bounds = first;
+    _bounds.Encapsulate(second);
+    _parts = std::array<Bounds, 2>{first, second};
+}
+
+float CameraFit::Closeness(const Bounds& first, const Bounds& second, const glm::vec3& focus)
+{
+    Camera* camera = UsableCamera();
+    Room room{};
+    if (camera == nullptr || !FindRoom(room)) {
+        return 0.0f;
+    }
+    Bounds box = first;
+    box.Encapsulate(second);
+    const Corners corners = CornersInCameraAxes(*camera, box.GetCenter(), first, second);
+    if (camera->IsOrthographic()) {
+        const Placement placement = SolveOrthographic(*camera, corners, room);
+        return placement.size > 0.0f ? 1.0f / placement.size : 0.0f;
+    }
+    const Placement placement = SolvePerspective(*camera, corners, room);
+    const glm::quat rotation = camera->GetTransform().GetRotation();
+    // The camera sits back along its view from the box's centre and shifted sideways, so the
+    // focus's depth is its offset from the centre along the view plus the distance back.
+    const float depth = glm::dot(focus - box.GetCenter(), rotation * glm::vec3(0, 0, 1)) + placement.distance;
+    return depth > 0.0f ? 1.0f / depth : 0.0f;
 }
 
 void CameraFit::Register(TypeRegistry& registry)
@@ -198,6 +282,7 @@ void CameraFit::Register(TypeRegistry& registry)
         .Field("bounds", &CameraFit::_bounds)
         .Field("padding", &CameraFit::_padding)
         .Field("referenceShortSide", &CameraFit::_referenceShortSide)
+        .Field("keepClear", &CameraFit::_keepClear)
         .Method("Fit", &CameraFit::Fit);
 }
 

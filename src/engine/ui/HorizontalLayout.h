@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/PixelRect.h"
-
-#include <glm/vec4.hpp>
+#include "engine/ui/UiLayout.h"
 
 namespace Tarnwick::Engine {
 
 class TypeRegistry;
-class UiRect;
 
 // Places the UI children of its scene object (the active ones with a UiRect, in child order) in a
 // row inside the object's rectangle less the padding, `spacing` apart, each centred vertically.
 // Each child keeps its own size (its sizeDelta), or with `expandWidth` the row's width is shared
 // out equally; `alignment` puts a row narrower than the room at the start, the centre or the end.
 // Padding and spacing are in the canvas's reference units.
-class HorizontalLayout final : public Component {
+class HorizontalLayout final : public UiLayout {
 public:
-    enum class Alignment { Start, Center, End };
-
     float GetSpacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
     // Left, right, top, bottom.
@@ -29,9 +23,8 @@ public:
     bool GetExpandWidth() const { return _expandWidth; }
     void SetExpandWidth(bool expand) { _expandWidth = expand; }
 
-    // The rectangle of `child` (one of the placed children) inside `area`, the layout object's
-    // rectangle, with `scale` pixels per reference unit.
-    PixelRect ChildRect(const UiRect& child, const PixelRect& area, float scale) const;
+    bool PlacesChildren() const override { return IsEnabled(); }
+    PixelRect ChildRect(const UiRect& child, const PixelRect& area, float scale) const override;
 
     static void Register(TypeRegistry& registry);
 

@@ -12,7 +12,9 @@ namespace Tarnwick::Engine {
 float UiCanvas::GetScaleFactor() const
 {
     const float shortSide = static_cast<float>(std::min(Screen::GetWidth(), Screen::GetHeight()));
-    return _referenceShortSide > 0.0f ? shortSide / _referenceShortSide : 1.0f;
+    const float units = Screen::IsLandscape() && _landscapeReferenceShortSide > 0.0f ? _landscapeReferenceShortSide
+                                                                                    : _referenceShortSide;
+    return units > 0.0f ? shortSide / units : 1.0f;
 }
 
 PixelRect UiCanvas::GetScreenRect() const
@@ -45,6 +47,7 @@ void UiCanvas::Register(TypeRegistry& registry)
 {
     registry.RegisterObject<UiCanvas, Component>("UiCanvas")
         .Field("referenceShortSide", &UiCanvas::_referenceShortSide)
+        .Field("landscapeReferenceShortSide", &UiCanvas::_landscapeReferenceShortSide)
         .Field("sortingOrder", &UiCanvas::_sortingOrder);
 }
 

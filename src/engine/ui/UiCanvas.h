@@ -15,11 +15,16 @@ class TypeRegistry;
 // `referenceShortSide` (1080 by default: a 1080 x 1920 portrait phone). The scale factor turns
 // them into pixels, so the UI keeps its proportions on every density and both orientations: a
 // portrait phone of 9:16 or 9:21 and a landscape window alike, with anchors keeping elements at
-// the edges they belong to.
+// the edges they belong to. A landscape screen's short side is its height, where a portrait UI
+// has far more room: `landscapeReferenceShortSide` (0: the same as `referenceShortSide`) lets
+// the height of a landscape screen measure more units, so that what is laid out for a portrait
+// phone's length still fits.
 class UiCanvas final : public Component {
 public:
     float GetReferenceShortSide() const { return _referenceShortSide; }
     void SetReferenceShortSide(float units) { _referenceShortSide = units; }
+    float GetLandscapeReferenceShortSide() const { return _landscapeReferenceShortSide; }
+    void SetLandscapeReferenceShortSide(float units) { _landscapeReferenceShortSide = units; }
     int GetSortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -43,6 +48,7 @@ protected:
 
 private:
     float _referenceShortSide = 1080.0f;
+    float _landscapeReferenceShortSide = 0.0f;
     int _sortingOrder = 0;
 };
 

@@ -16,7 +16,7 @@ bool UiRaycaster::Blocks(const UiRect& rect)
     if (!rect.IsEnabled()) {
         return false;
     }
-    if (rect.BlocksPointer()) {
+    if (rect.BlocksPointer() || rect.BlocksScreen()) {
         return true;
     }
     const Button* button = rect.GetSceneObject().GetComponent<Button>();
@@ -74,7 +74,7 @@ void UiRaycaster::Search(const SceneObject& object, bool root, glm::vec2 point, 
         return;
     }
     const UiRect* rect = object.GetComponent<UiRect>();
-    if (rect != nullptr && Blocks(*rect) && rect->GetLayoutRect().Contains(point)) {
+    if (rect != nullptr && Blocks(*rect) && (rect->BlocksScreen() || rect->GetLayoutRect().Contains(point))) {
         hit = rect;
     }
     for (const Transform* child : object.GetTransform().Children()) {

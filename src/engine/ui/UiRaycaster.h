@@ -13,7 +13,8 @@ class UiRect;
 //
 // An element blocks the pointer when its UiRect is enabled and either marked `blocksPointer` or
 // carries an enabled Button (interactable or not: a greyed-out button still covers what is under
-// it). Of the blocking elements whose layout rectangle holds the point, the one drawn last wins:
+// it), or marked `blocksScreen`, which holds every point of the screen (a modal panel). Of the
+// blocking elements whose layout rectangle holds the point, the one drawn last wins:
 // the canvas of the highest sorting order (of equal orders, the later one in scene order), and in
 // a canvas the later one in drawing order (children after their parent, later siblings after
 // earlier ones). Only drawn elements count: live, active, on an enabled canvas.

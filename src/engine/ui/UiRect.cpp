@@ -4,8 +4,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Tarnwick::Engine {
 
@@ -25,6 +25,14 @@ float UiRect::GetScaleFactor() const
     return canvas != nullptr ? canvas->GetScaleFactor() : 1.0f;
 }
 
+UiPlacement UiRect::GetPlacement() const
+{
+    if (_useLandscape && Screen::IsLandscape()) {
+        return _landscape;
+    }
+    return UiPlacement{_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta};
+}
+
 PixelRect UiRect::GetLayoutRect() const
 {
     const float scale = GetScaleFactor();
@@ -33,8 +41,8 @@ PixelRect UiRect::GetLayoutRect() const
         const SceneObject& object = at->GetSceneObject();
         if (const UiRect* rect = object.GetComponent<UiRect>()) {
             parent = rect->GetScreenRect();
-            const HorizontalLayout* layout = object.GetComponent<HorizontalLayout>();
-            if (layout != nullptr && layout->IsEnabled() && at == GetTransform().GetParent()) {
+            const UiLayout* layout = object.GetComponent<UiLayout>();
+            if (layout != nullptr && at == GetTransform().GetParent() && layout->PlacesChildren()) {
                 return layout->ChildRect(*this, parent, scale);
             }
             break;
@@ -44,11 +52,12 @@ PixelRect UiRect::GetLayoutRect() const
             break;
         }
     }
-    const glm::vec2 low = parent.min + parent.size * _anchorMin;
-    const glm::vec2 high = parent.min + parent.size * _anchorMax;
-    const glm::vec2 size = (high - low) + _sizeDelta * scale;
-    const glm::vec2 pivotPoint = low + (high - low) * _pivot + _anchoredPosition * scale;
-    return PixelRect{pivotPoint - size * _pivot, size};
+    const UiPlacement placement = GetPlacement();
+    const glm::vec2 low = parent.min + parent.size * placement.anchorMin;
+    const glm::vec2 high = parent.min + parent.size * placement.anchorMax;
+    const glm::vec2 size = (high - low) + placement.sizeDelta * scale;
+    const glm::vec2 pivotPoint = low + (high - low) * placement.pivot + placement.anchoredPosition * scale;
+    return PixelRect{pivotPoint - size * placement.pivot, size};
 }
 
 PixelRect UiRect::GetScreenRect() const
@@ -56,9 +65,10 @@ PixelRect UiRect::GetScreenRect() const
     PixelRect rect = GetLayoutRect();
     const glm::vec2 scale(GetTransform().GetLocalScale());
     if (scale != glm::vec2(1.0f)) {
-        const glm::vec2 pivotPoint = rect.min + rect.size * _pivot;
+        const glm::vec2 pivot = GetPlacement().pivot;
+        const glm::vec2 pivotPoint = rect.min + rect.size * pivot;
         rect.size *= scale;
-        rect.min = pivotPoint - rect.size * _pivot;
+        rect.min = pivotPoint - rect.size * pivot;
     }
     return rect;
 }
@@ -71,7 +81,10 @@ void UiRect::Register(TypeRegistry& registry)
         .Field("pivot", &UiRect::_pivot)
         .Field("anchoredPosition", &UiRect::_anchoredPosition)
         .Field("sizeDelta", &UiRect::_sizeDelta)
-        .Field("blocksPointer", &UiRect::_blocksPointer);
+        .Field("blocksPointer", &UiRect::_blocksPointer)
+        .Field("blocksScreen", &UiRect::_blocksScreen)
+        .Field("useLandscape", &UiRect::_useLandscape)
+        .Field("landscape", &UiRect::_landscape);
 }
 
 } // namespace Tarnwick::Engine

@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShapeLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiPlacement.h"
 #include "engine/ui/UiRect.h"
 
 namespace Tarnwick::Engine {
@@ -14,8 +16,10 @@ void RegisterUiTypes()
 {
     TypeRegistry& registry = TypeRegistry::Instance();
     UiCanvas::Register(registry);
+    UiPlacement::Register(registry);
     UiRect::Register(registry);
     HorizontalLayout::Register(registry);
+    ShapeLayout::Register(registry);
     Image::Register(registry);
     TextLabel::Register(registry);
     Button::Register(registry);

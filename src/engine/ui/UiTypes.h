@@ -2,8 +2,8 @@
 
 namespace Tarnwick::Engine {
 
-// Registers the UI components with the type registry: UiCanvas, UiRect, HorizontalLayout, Image,
-// TextLabel and Button, with their enumerations. Component must be registered before. Safe to
+// Registers the UI components with the type registry: UiCanvas, UiRect (with UiPlacement),
+// the layouts (HorizontalLayout, ShapeLayout), Image, TextLabel and Button, with their enumerations. Component must be registered before. Safe to
 // call more than once.
 void RegisterUiTypes();
 

@@ -1,6 +1,7 @@
 #include "game/gameplay/GameplayLayout.h"
 
 #include "engine/log/DebugLog.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/CameraFit.h"
 #include "engine/scene/Transform.h"
@@ -21,10 +22,22 @@ void GameplayLayout::Arrange()
         ReportFault("found no board cells under _boardParent");
         return;
     }
-    Engine::Bounds view = *board;
-    view.Encapsulate(PlaceHand(*hand, *board));
-    fit->SetBounds(view);
+    _arrangedFor = Engine::Screen::GetSize();
+    const Engine::Bounds below = PlaceHand(*hand, *board, false);
+    const Engine::Bounds beside = PlaceHand(*hand, *board, true);
+    _handBeside = fit->Closeness(*board, beside, board->GetCenter()) > fit->Closeness(*board, below, board->GetCenter());
+    if (!_handBeside) {
+        PlaceHand(*hand, *board, false);
+    }
+    fit->SetBounds(*board, _handBeside ? beside : below);
     fit->Fit();
+}
+
+void GameplayLayout::Update()
+{
+    if (_arrangedFor.has_value() && *_arrangedFor != Engine::Screen::GetSize()) {
+        Arrange();
+    }
 }
 
 std::optional<Engine::Bounds> GameplayLayout::BoardBounds() const
@@ -49,15 +62,35 @@ std::optional<Engine::Bounds> GameplayLayout::BoardBounds() const
     return box;
 }
 
-Engine::Bounds GameplayLayout::PlaceHand(LevelHand& hand, const Engine::Bounds& board) const
+Engine::Bounds GameplayLayout::PlaceHand(LevelHand& hand, const Engine::Bounds& board, bool beside)
 {
+    if (!_rowBounds) {
+        _rowBounds = hand.GetBounds();
+    }
+    Engine::Bounds strip = *_rowBounds;
+    if (beside) {
+        // A quarter turn about the vertical: the row's length runs along z.
+        const glm::vec3 centre = strip.GetCenter();
+        const glm::vec3 extents = strip.GetExtents();
+        strip = Engine::Bounds(glm::vec3(centre.z, centre.y, -centre.x), 2.0f * glm::vec3(extents.z, extents.y, extents.x));
+    }
+    hand.SetBounds(strip);
     Engine::Transform& transform = hand.GetTransform();
-    const Engine::Bounds& strip = hand.GetBounds();
     glm::vec3 position = transform.GetPosition();
-    position.x = board.GetCenter().x - strip.GetCenter().x;
-    position.z = board.GetMin().z - _handGap - (strip.GetCenter().z + strip.GetExtents().z);
+    if (beside) {
+        position.x = board.GetMax().x + _handGap - (strip.GetCenter().x - strip.GetExtents().x);
+        position.z = board.GetCenter().z - strip.GetCenter().z;
+    } else {
+        position.x = board.GetCenter().x - strip.GetCenter().x;
+        position.z = board.GetMin().z - _handGap - (strip.GetCenter().z + strip.GetExtents().z);
+    }
     transform.SetPosition(position);
-    return Engine::Bounds(position + strip.GetCenter(), strip.GetSize());
+    hand.PlaceHeldTiles();
+    // What shows of the hand: its spots' area, as high as the board's blocks, standing on the
+    // hand's plane (the tiles lie on it).
+    const glm::vec3 low = position + strip.GetCenter() - strip.GetExtents();
+    const glm::vec3 high = position + strip.GetCenter() + strip.GetExtents();
+    return Engine::Bounds::FromMinMax(glm::vec3(low.x, position.y, low.z), glm::vec3(high.x, position.y + _boardHeight, high.z));
 }
 
 void GameplayLayout::ReportFault(const char* what) const

@@ -4,6 +4,8 @@
 #include "engine/geometry/Bounds.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec2.hpp>
+
 #include <optional>
 
 namespace Tarnwick::Engine {
@@ -16,10 +18,15 @@ namespace Tarnwick::Game {
 
 class LevelHand;
 
-// Lays the gameplay view out around a mounted board, whatever its size: the hand moves under the
-// board (centred on it, `_handGap` below its lowest row), and the camera fit frames the board and
-// the hand together, so that a portrait phone shows both whole. The scene runs Arrange when the
-// board has been mounted.
+// Lays the gameplay view out around a mounted board, whatever its size and the screen's shape: the
+// hand goes under the board as a row (its box as the scene sets it, centred on the board,
+// `_handGap` below its lowest row) or beside it as a column (the same box turned a quarter turn,
+// `_handGap` right of its last column, centred on its rows), whichever lets the camera fit,
+// framing both in the room the UI leaves, show the board larger (CameraFit::Closeness). A portrait phone
+// gets the hand below; a landscape screen gets it beside a deep board and below a shallow one. The
+// camera fit then frames both. The scene runs Arrange when the board has been mounted; after that,
+// a change of the screen's size (a rotation, a resized window) arranges again at the next frame,
+// and a frame with the same size does nothing but compare it.
 //
 // The board's box covers one unit square per object under the board parent, `_boardHeight` high;
 // a board parent without children, or a missing reference, is written to the debug log as an
@@ -27,6 +34,8 @@ class LevelHand;
 class GameplayLayout final : public Engine::Component {
 public:
     void Arrange();
+    // Whether the last Arrange put the hand beside the board.
+    bool IsHandBeside() const { return _handBeside; }
 
     // The world box of the board's cells, or nothing when the board parent has no children.
     std::optional<Engine::Bounds> BoardBounds() const;
@@ -41,9 +50,13 @@ public:
     // "_handGap" and "_boardHeight", and the method "Arrange".
     static void Register(Engine::TypeRegistry& registry);
 
+protected:
+    void Update() override;
+
 private:
-    // Moves the hand under the board and returns the hand's world box.
-    Engine::Bounds PlaceHand(LevelHand& hand, const Engine::Bounds& board) const;
+    // Shapes the hand as a row under the board or a column beside it, moves it there with its
+    // tiles, and returns the hand's world box.
+    Engine::Bounds PlaceHand(LevelHand& hand, const Engine::Bounds& board, bool beside);
     void ReportFault(const char* what) const;
 
     Engine::Ref<Engine::Transform> _boardParent;
@@ -51,6 +64,9 @@ private:
     Engine::Ref<Engine::CameraFit> _cameraFit;
     float _handGap = 1.0f;
     float _boardHeight = 0.4f;
+    std::optional<glm::vec2> _arrangedFor; // the screen size of the last Arrange
+    std::optional<Engine::Bounds> _rowBounds; // the hand's box as the scene set it (a row)
+    bool _handBeside = false;
 };
 
 } // namespace Tarnwick::Game

@@ -67,10 +67,22 @@ glm::vec3 LevelHand::GetSpotPosition(int index) const
         throw std::out_of_range("LevelHand on \"" + GetObjectName() + "\" has no spot " + std::to_string(index) +
                                 " (it has " + std::to_string(_spotsAmount) + ")");
     }
-    const float halfWidth = _bounds.GetExtents().x;
-    const float slice = 2.0f * halfWidth / static_cast<float>(_spotsAmount);
-    const float offset = (static_cast<float>(index) + 0.5f) * slice - halfWidth;
-    return GetTransform().GetPosition() + _bounds.GetCenter() + glm::vec3(offset, 0.0f, 0.0f);
+    const glm::vec3 extents = _bounds.GetExtents();
+    const bool column = extents.z > extents.x;
+    const float halfLength = column ? extents.z : extents.x;
+    const float slice = 2.0f * halfLength / static_cast<float>(_spotsAmount);
+    const float offset = (static_cast<float>(index) + 0.5f) * slice - halfLength;
+    const glm::vec3 along = column ? glm::vec3(0.0f, 0.0f, -offset) : glm::vec3(offset, 0.0f, 0.0f);
+    return GetTransform().GetPosition() + _bounds.GetCenter() + along;
+}
+
+void LevelHand::PlaceHeldTiles()
+{
+    for (int spot = 0; spot < _spotsAmount && static_cast<std::size_t>(spot) < _handPieces.size(); ++spot) {
+        if (TileController* tile = _handPieces[static_cast<std::size_t>(spot)].Get()) {
+            tile->GetTransform().SetPosition(GetSpotPosition(spot));
+        }
+    }
 }
 
 Engine::Ref<TileController>& LevelHand::Piece(int spotIndex)

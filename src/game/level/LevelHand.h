@@ -16,9 +16,11 @@ namespace Tarnwick::Game {
 
 class TileController;
 
-// The strip below the board where the dealt tiles wait. Its box is divided along world x into
-// SpotsAmount equal slices, spot 0 at the smallest x; a tile in a spot stands at the middle of its
-// slice, as a child of the hand, at the hand's tile scale.
+// The strip below (or beside) the board where the dealt tiles wait. Its box is divided along its
+// longer side into SpotsAmount equal slices: a box wider along world x than along z is a row,
+// spot 0 at the smallest x; a deeper one is a column, spot 0 at the largest z (the top, as the
+// board's camera sees it). A tile in a spot stands at the middle of its slice, as a child of the
+// hand, at the hand's tile scale.
 class LevelHand final : public Engine::Component {
 public:
     float GetTargetScale() const { return _targetScale; }
@@ -53,6 +55,9 @@ public:
 
     // The world position of a spot. Throws std::out_of_range unless 0 <= index < SpotsAmount.
     glm::vec3 GetSpotPosition(int index) const;
+    // Moves every tile the spots hold to its spot's position: for a box that has changed shape
+    // (a row turned into a column).
+    void PlaceHeldTiles();
 
     // Registers "LevelHand" with its fields "_targetScale", "_spotsAmount", "_bounds" and
     // "_handPieces".

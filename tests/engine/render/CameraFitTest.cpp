@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,113 @@ TEST(CameraFitFrameTest, TheCameraFollowsTheScreenWhenItTurns)
     EXPECT_GE(footprint.min.y, -1e-3f);
     EXPECT_LE(footprint.max.y, 1.0f + 1e-3f);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+}
+
+} // namespace
+} // namespace Tarnwick::Engine
+
+namespace Tarnwick::Engine {
+namespace {
+
+// The camera fit keeps the board clear of UI elements along the screen's edges: a bar at the top
+// of a portrait screen, a column at the side of a landscape one, and not an overlay over all.
+class CameraFitKeepClearTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterEngineTypes(); }
+
+    CameraFitKeepClearTest()
+    {
+        app.RunFrames(1);
+        SceneObject& canvas = World().CreateObject("Canvas");
+        canvas.AddComponent<UiCanvas>();
+        SceneObject& object = World().CreateObject("Main Camera");
+        object.GetTransform().SetRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3(1, 0, 0)));
+        camera = object.AddComponent<Camera>();
+        camera->SetMain(true);
+        fit = object.AddComponent<CameraFit>();
+        fit->SetBounds(board);
+        bar = AddElement(canvas, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 400});
+        bar->SetLandscape(UiPlacement{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {500, 0}});
+        overlay = AddElement(canvas, "Overlay", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+        fit->KeepClear() = {Ref<UiRect>(bar), Ref<UiRect>(overlay)};
+    }
+    ~CameraFitKeepClearTest() override { Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight); }
+
+    Scene& World() { return app.Scenes().PersistentScene(); }
+
+    UiRect* AddElement(SceneObject& canvas, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                       glm::vec2 size)
+    {
+        SceneObject& object = World().CreateObject(name);
+        object.GetTransform().SetParent(&canvas.GetTransform());
+        UiRect* rect = object.AddComponent<UiRect>();
+        rect->SetAnchors(anchorMin, anchorMax);
+        rect->SetPivot(pivot);
+        rect->SetSizeDelta(size);
+        return rect;
+    }
+
+    // The board's screen box as fractions of the screen.
+    Footprint Fitted()
+    {
+        EXPECT_TRUE(fit->Fit());
+        return FootprintOf(*camera, board);
+    }
+
+    TemporaryFolder folder;
+    HeadlessBackend backend{glm::ivec2(1080, 1920)};
+    Application app{backend, folder.Path()};
+    Camera* camera = nullptr;
+    CameraFit* fit = nullptr;
+    UiRect* bar = nullptr;
+    UiRect* overlay = nullptr;
+    const Bounds board{glm::vec3(0, 0.2f, 0), glm::vec3(7, 0.4f, 6)};
+};
+
+TEST_F(CameraFitKeepClearTest, TheBoardStaysOutOfABarAtTheTopAndAColumnAtTheSide)
+{
+    constexpr float kTolerance = 1e-3f;
+    // The overlay over the whole screen is not kept clear of: the fit still finds room.
+    Footprint footprint = Fitted();
+    EXPECT_LE(footprint.max.y, 1.0f - 400.0f / 1920.0f + kTolerance) << "below the top bar";
+    EXPECT_LT(footprint.min.x, 0.01f) << "the whole width is free";
+
+    // The padding is added beyond the bar.
+    fit->SetPadding({0, 0, 0, 96});
+    EXPECT_LE(Fitted().max.y, 1.0f - 496.0f / 1920.0f + kTolerance);
+    fit->SetPadding(glm::vec4(0.0f));
+
+    Screen::SetSize(1920, 1080);
+    footprint = Fitted();
+    EXPECT_GE(footprint.min.x, 500.0f / 1920.0f - kTolerance) << "right of the side column";
+    EXPECT_GT(footprint.max.y, 1.0f - 400.0f / 1920.0f) << "the top is free: the bar is a column now";
+
+    // A hidden element leaves its edge free again.
+    bar->GetSceneObject().SetActive(false);
+    const Footprint free = Fitted();
+    EXPECT_LT(free.min.x + free.max.x, footprint.min.x + footprint.max.x - 0.1f) << "the board moves to the middle";
+}
+
+TEST_F(CameraFitKeepClearTest, ClosenessComparesArrangementsWithoutMovingTheCamera)
+{
+    Screen::SetSize(2340, 1080);
+    bar->GetSceneObject().SetActive(false);
+    const glm::vec3 before = camera->GetTransform().GetPosition();
+    // A hand strip below the board against the same strip turned beside it.
+    const Bounds below(glm::vec3(0, 0.2f, -4.6f), glm::vec3(6, 0.4f, 2));
+    const Bounds beside(glm::vec3(5.1f, 0.2f, 0), glm::vec3(2, 0.4f, 6));
+    const float closenessBelow = fit->Closeness(board, below, board.GetCenter());
+    const float closenessBeside = fit->Closeness(board, beside, board.GetCenter());
+    EXPECT_GT(closenessBeside, closenessBelow) << "a wide screen shows the board larger with the hand beside it";
+    EXPECT_EQ(camera->GetTransform().GetPosition(), before);
+
+    // Fitting the arrangement the closeness preferred shows the board larger than the other.
+    fit->SetBounds(board, beside);
+    const Footprint besideFootprint = Fitted();
+    fit->SetBounds(board, below);
+    const Footprint belowFootprint = Fitted();
+    EXPECT_GT(besideFootprint.max.y - besideFootprint.min.y, belowFootprint.max.y - belowFootprint.min.y);
+    EXPECT_NEAR(fit->GetBounds().GetMin().z, below.GetMin().z, 1e-5f) << "the bounds span both boxes";
 }
 
 } // namespace

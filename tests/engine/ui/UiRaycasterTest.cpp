@@ -111,5 +111,23 @@ TEST_F(UiRaycasterTest, ButtonsBlockTooAndOnlyBlockingElementsAreFound)
     EXPECT_EQ(UiRaycaster::TopmostBlockingAt({540, 960}), nullptr);
 }
 
+TEST_F(UiRaycasterTest, AModalPanelAtTheSideTakesPressesAllOverTheScreen)
+{
+    // The panel shrinks to a strip along the right edge, away from the button.
+    panel->SetAnchors({1, 0}, {1, 1});
+    panel->SetPivot({1, 0.5f});
+    panel->SetSizeDelta({300, 0});
+    EXPECT_EQ(TapButton(), 1) << "a panel that only blocks its own rectangle leaves the button free";
+    panel->SetBlocksScreen(true);
+    EXPECT_EQ(UiRaycaster::TopmostBlockingAt({100, 100}), panel);
+    EXPECT_EQ(TapButton(), 0) << "a modal panel takes the press wherever it lands";
+    SceneObject& inside = panel->GetSceneObject();
+    UiRect& close = AddElement("Close", &inside);
+    close.GetSceneObject().AddComponent<Button>();
+    EXPECT_EQ(UiRaycaster::TopmostBlockingAt(close.GetScreenRect().Center()), &close) << "its own buttons still work";
+    inside.SetActive(false);
+    EXPECT_EQ(TapButton(), 1) << "a hidden modal panel blocks nothing";
+}
+
 } // namespace
 } // namespace Tarnwick::Engine

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(LevelHandTest, TheSpotsDivideTheBoxIntoEqualSlicesFromTheSmallestX)
+TEST_F(LevelHandTest, TheSpotsDivideTheBoxIntoEqualSlicesAlongItsLongerSide)
 {
     struct Case {
         const char* name;
@@ -48,6 +48,11 @@ TEST_F(LevelHandTest, TheSpotsDivideTheBoxIntoEqualSlicesFromTheSmallestX)
          2,
          {{0.5f, 2, -3}, {2.5f, 2, -3}}},
         {"one spot stands at the box centre", {}, Engine::Bounds(glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(5.0f)), 1, {{0, 1, 0}}},
+        {"a box deeper than wide is a column from the top",
+         {2.0f, 0.0f, 0.0f},
+         Engine::Bounds(glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(1.0f, 1.0f, 3.0f)),
+         3,
+         {{2, 0, 2}, {2, 0, 1}, {2, 0, 0}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -99,6 +104,20 @@ TEST_F(LevelHandTest, ATileInASpotIsTheHandsChildAtTheSpotAndTheHandsScale)
     EXPECT_EQ(hand->GetCount(), 0);
     hand->RemoveTile(2);
     EXPECT_EQ(hand->GetCount(), 0) << "freeing a free spot counts nothing";
+}
+
+TEST_F(LevelHandTest, HeldTilesFollowTheirSpotsWhenTheRowBecomesAColumn)
+{
+    hand->SetSpotsAmount(3);
+    const std::vector<TileController*> tiles = MakeTiles(2);
+    hand->AddTile(0, *tiles[0]);
+    hand->AddTile(2, *tiles[1]);
+    hand->SetBounds(Engine::Bounds(glm::vec3(0.0f), glm::vec3(2.0f, 1.0f, 6.0f)));
+    hand->PlaceHeldTiles();
+    EXPECT_EQ(PositionText(tiles[0]->GetTransform().GetPosition()), PositionText(hand->GetSpotPosition(0)));
+    EXPECT_EQ(PositionText(tiles[1]->GetTransform().GetPosition()), PositionText(hand->GetSpotPosition(2)));
+    EXPECT_EQ(PositionText(hand->GetSpotPosition(0)), "(0, 0, -2)") << "spot 0 at the top of the column";
+    EXPECT_EQ(HandPicture(), "1 - 2");
 }
 
 TEST_F(LevelHandTest, ASpotOutsideTheHandIsRefusedAndChangesNothing)
