@@ -1,6 +1,7 @@
 #include "engine/platform/RuntimeStatus.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiFixture.h"
 
@@ -104,6 +105,31 @@ TEST_F(RuntimeStatusTest, ASceneObjectShowsWhereTheMainCameraSeesIt)
 
     World().FindObject("Piece")->SetActive(false);
     EXPECT_EQ(Object("Piece")["active"], false);
+}
+
+TEST_F(RuntimeStatusTest, AnObjectThatDrawsMeshesGivesTheScreenBoxAroundThem)
+{
+    // Two unit cubes side by side under one parent, seen straight from above: the box spans both.
+    SceneObject& group = World().CreateObject("Group");
+    for (float x : {-1.0f, 1.0f}) {
+        SceneObject& cube = World().CreateObject("Cube");
+        cube.GetTransform().SetParent(&group.GetTransform());
+        cube.GetTransform().SetPosition({x, 0, 0});
+        cube.AddComponent<MeshRenderer>()->SetMesh("Cube");
+    }
+    const nlohmann::json rect = Object("Group")["rect"];
+    ASSERT_TRUE(rect.is_array());
+    const float centreX = rect[0].get<float>() + rect[2].get<float>() * 0.5f;
+    const float centreY = rect[1].get<float>() + rect[3].get<float>() * 0.5f;
+    EXPECT_NEAR(centreX, 540.0f, 0.5f);
+    EXPECT_NEAR(centreY, 960.0f, 0.5f);
+    EXPECT_GT(rect[2].get<float>(), 2.5f * rect[3].get<float>()) << "three units wide (-1.5 to 1.5) by one deep, seen from above";
+
+    group.GetTransform().GetChild(0)->GetSceneObject().SetActive(false);
+    const nlohmann::json one = Object("Group")["rect"];
+    EXPECT_LT(one[2].get<float>(), 0.5f * rect[2].get<float>()) << "a hidden cube is left out";
+    group.GetTransform().GetChild(1)->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(Object("Group").contains("rect")) << "nothing drawn, no box";
 }
 
 TEST_F(RuntimeStatusTest, ChildrenOfOneNameAreToldApartByTheirPositions)
