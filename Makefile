@@ -51,9 +51,10 @@ check-build: deps
 	cmake --build --preset check -j $(JOBS)
 
 # Replays every hand-made level's known solution, then proves each level winnable with the solver
-# and replays the line it finds, in the real gameplay scene: the hand-made levels in the sanitizer
-# build (SANITIZED_SOLVE_THROUGH), then every level through 200 (SOLVE_THROUGH), the endless ones
-# included, with the check build; `solve-check-all` takes the release build through level 200.
+# and replays the line it finds, in the real gameplay scene: the loader's list (the hand-made
+# levels and the first endless one) in the sanitizer build (SANITIZED_SOLVE_THROUGH), then every
+# level through 200 (SOLVE_THROUGH) with the check build; `solve-check-all` takes the release build
+# through level 200.
 SANITIZED_SOLVE_THROUGH ?= 20
 SOLVE_THROUGH ?= 200
 solve-check: dev check-build

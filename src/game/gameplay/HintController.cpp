@@ -17,6 +17,8 @@
 #include "game/tile/TileController.h"
 #include "game/turn/MatchServiceSO.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -36,7 +38,16 @@ const Level* MatchInPlay(const Engine::Ref<MatchServiceSO>& service)
 
 HintSearch::Status HintController::StepSlice(HintSearch& search, const SlicePlan& plan)
 {
-    return search.Step(plan.statesPerFrame);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const std::chrono::duration<float, std::milli> slice(plan.sliceMilliseconds);
+    // After the first states, a few at a time between looks at the clock.
+    const int more = std::max(plan.statesPerFrame / 8, 1);
+    HintSearch::Status status = search.Step(plan.statesPerFrame);
+    while (status == HintSearch::Status::Searching && Clock::now() - start < slice) {
+        status = search.Step(more);
+    }
+    return status;
 }
 
 HintController::HintController() = default;
@@ -237,6 +248,7 @@ void HintController::Register(Engine::TypeRegistry& registry)
         .Field("_matchService", &HintController::_matchService)
         .Field("_turnsLabel", &HintController::_turnsLabel)
         .Field("_statesPerFrame", &HintController::_statesPerFrame)
+        .Field("_sliceMilliseconds", &HintController::_sliceMilliseconds)
         .Field("_maxStates", &HintController::_maxStates)
         .Field("_pulseScale", &HintController::_pulseScale)
         .Field("_pulseSpeed", &HintController::_pulseSpeed)

@@ -28,7 +28,8 @@ class TileController;
 //
 // Each time a placement has played out (the moves left changed, no sweep is running and no tile
 // is held), it reads the level in play as the solver sees it (SolverSnapshot) and searches it for
-// a winning line, a slice of _statesPerFrame states per frame, so no frame waits for the search.
+// a winning line in slices, so no frame waits for the search: each frame looks at _statesPerFrame
+// states, then at more while the frame's slice has lasted less than _sliceMilliseconds.
 // When no line wins it raises _onNoWayToWin at once, rather than letting the player spend the
 // moves left; a search that meets more than _maxStates states proves nothing and raises nothing.
 //
@@ -42,9 +43,12 @@ class TileController;
 // up a tile meanwhile calls the drop off.
 class HintController final : public Engine::Component {
 public:
-    // How the search is spread over frames, with the scene's defaults.
+    // How the search is spread over frames, with the scene's defaults: at 200 states a frame the
+    // slowest first hint of levels 1-200 took 28 frames (467 ms at 60 Hz); a slice of 6 ms looks at
+    // about a thousand states natively and brings it to a few frames (BM_FirstHint).
     struct SlicePlan {
         int statesPerFrame = 200;
+        float sliceMilliseconds = 6.0F;
         std::int64_t maxStates = 200000;
     };
     // One frame's slice of a search.
@@ -78,7 +82,7 @@ private:
     // Whether the last placement has played out and nothing is held: the scene is a state the
     // solver can read.
     bool IsSettled() const;
-    SlicePlan Plan() const { return SlicePlan{_statesPerFrame, _maxStates}; }
+    SlicePlan Plan() const { return SlicePlan{_statesPerFrame, _sliceMilliseconds, _maxStates}; }
     void StartSearch();
     void StepSearch();
     void Show(const LevelSolutionPlacement& placement, const SolverPlacement& model);
@@ -94,6 +98,7 @@ private:
     Engine::Ref<MatchServiceSO> _matchService;
     Engine::Ref<Engine::TextLabel> _turnsLabel;
     int _statesPerFrame = SlicePlan{}.statesPerFrame;
+    float _sliceMilliseconds = SlicePlan{}.sliceMilliseconds;
     int _maxStates = static_cast<int>(SlicePlan{}.maxStates);
     float _pulseScale = 0.12F;
     float _pulseSpeed = 7.0F;
