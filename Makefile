@@ -55,7 +55,7 @@ check-build: deps
 # levels and the first endless one) in the sanitizer build (SANITIZED_SOLVE_THROUGH), then every
 # level through 200 (SOLVE_THROUGH) with the check build; `solve-check-all` takes the release build
 # through level 200.
-SANITIZED_SOLVE_THROUGH ?= 20
+SANITIZED_SOLVE_THROUGH ?= 21
 SOLVE_THROUGH ?= 200
 solve-check: dev check-build
 	build/dev/apps/tarnwick-cli/tarnwick-cli level solve-check --content content --through $(SANITIZED_SOLVE_THROUGH)
