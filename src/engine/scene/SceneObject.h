@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Tarnwick::Engine {
@@ -51,7 +52,7 @@ public:
     {
         for (const auto& component : _components) {
             if (!component->IsDestroyed()) {
-                if (T* cast = dynamic_cast<T*>(component.get())) {
+                if (T* cast = CastComponent<T>(*component)) {
                     return cast;
                 }
             }
@@ -64,7 +65,7 @@ public:
     {
         for (const auto& component : _components) {
             if (!component->IsDestroyed()) {
-                if (T* cast = dynamic_cast<T*>(component.get())) {
+                if (T* cast = CastComponent<T>(*component)) {
                     out.push_back(cast);
                 }
             }
@@ -83,6 +84,19 @@ public:
     static void Register(TypeRegistry& registry);
 
 private:
+    // The component as a T, or nullptr. A final component class is recognised by the component's
+    // dynamic type alone, without dynamic_cast's walk over the class's bases (which compares
+    // type names all the way, and is most of what finding a component costs).
+    template <class T>
+    static T* CastComponent(Component& component)
+    {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -436,11 +436,14 @@ int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrie
         lowRow = std::min(lowRow, block.row);
         highRow = std::max(highRow, block.row);
     }
+    // The board's size read once: the layer is an interface, and a call through it for every
+    // anchor is a good part of the search in WebAssembly.
     const int columns = _blockGrid->Columns();
+    const int rows = _blockGrid->Rows();
     int start = 0;
-    for (int y = -lowRow; y < _blockGrid->Rows() - highRow; ++y) {
+    for (int y = -lowRow; y < rows - highRow; ++y) {
         for (int x = -lowColumn; x < columns - highColumn; ++x) {
-            if (!AcceptsPlacement(x, y)) {
+            if (!AcceptsPlacement(x + y * columns, columns)) {
                 continue;
             }
             for (const ShapeBlock& block : _shapeBlocks) {
@@ -473,11 +476,10 @@ bool BoardGridManager::ListShape(const TileController& tile, TileOrientation ori
     return _shapeBlocks.size() >= tile.GetBlocks().size();
 }
 
-bool BoardGridManager::AcceptsPlacement(int x, int y) const
+bool BoardGridManager::AcceptsPlacement(int anchor, int columns) const
 {
-    const int columns = _blockGrid->Columns();
     for (const ShapeBlock& block : _shapeBlocks) {
-        if (!AcceptsBlock(x + block.column + (y + block.row) * columns, block.color)) {
+        if (!AcceptsBlock(anchor + block.column + block.row * columns, block.color)) {
             return false;
         }
     }

@@ -153,8 +153,8 @@ private:
     // shape lacks some of the tile's blocks (a block gone, or no shape at all), since such a tile
     // never fits.
     bool ListShape(const TileController& tile, TileOrientation orientation);
-    // Whether every block of _shapeBlocks is accepted with the anchor (x, y).
-    bool AcceptsPlacement(int x, int y) const;
+    // Whether every block of _shapeBlocks is accepted with the anchor cell x + y × columns.
+    bool AcceptsPlacement(int anchor, int columns) const;
     // What one cell takes, read off the spot layer and the colour grid (AcceptsBlock's rule):
     // nothing, a block of any colour, or a block of one colour.
     struct CellRule {
