@@ -1,31 +1,23 @@
 // Sound in the web build: browsers let a page start sound only from the player's own gesture, so
 // the game creates no audio context until the first touch or click, and then its mixer feeds the
 // page's audio. Checked by watching the page's AudioContext and script processors.
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, frames, openGame } from "./support/game.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { errorsIn, frames, openGame } from "./support/game.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 import { audioState, watchAudio } from "./support/audio.mjs";
 
 describe("sound in the browser", () => {
   let server;
-  let browser;
   let page;
   let console;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-    await page.context().addInitScript(watchAudio);
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+  before(async () => {
+    await page.context().addInitScript(watchAudio);
   });
 
   test("makes no audio context before the player's first gesture", async () => {

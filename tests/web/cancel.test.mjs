@@ -2,15 +2,14 @@
 // the window losing the focus) puts the carried tile back: no move is spent, the hand and the
 // board stay as they were, and the next drag still places. Leaves a screenshot of the carried
 // tile (build/web/browser-tests/carried-tile.png).
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { OUTPUT, SITE, errorsIn, find, frames, openGame } from "./support/game.mjs";
+import { OUTPUT, errorsIn, find, frames, openGame } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo, releaseOver } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 // What a placement would change: the moves shown, where the hand's tiles stand (in no particular
@@ -24,23 +23,16 @@ async function play(page) {
 
 describe("a cancelled touch on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
+  phoneSession((opened) => ({ server, page, console } = opened));
+
   before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
     await openGame(page, server.url, "Gameplay");
     await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 3);
     touch = await Touch.on(page);
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
   });
 
   // Each ends the carried touch; the window losing the focus is then followed by the finger's own

@@ -1,14 +1,13 @@
 // The web build on a phone, against the demo scene: first frame, touch and mouse on its buttons,
 // the stored counter across a reload, the board kept on screen when the phone turns, and a
 // screenshot (build/web/browser-tests/demo-phone.png).
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { OUTPUT, SITE, errorsIn, find, frames, openGame, status, waitForGame, waitForStatus } from "./support/game.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { OUTPUT, errorsIn, find, frames, openGame, status, waitForGame, waitForStatus } from "./support/game.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 const BOARD_CORNERS = ["Board/Tile 0,0", "Board/Tile 4,0", "Board/Tile 0,4", "Board/Tile 4,4"];
@@ -30,21 +29,11 @@ async function centreOf(page, objectPath) {
 
 describe("the demo scene on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
   test("loads and draws its first frame at the phone's full resolution", async (t) => {
     const first = await openGame(page, server.url, "Demo");

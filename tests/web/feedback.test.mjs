@@ -1,14 +1,13 @@
 // What a player hears and feels in the gameplay scene on a phone's browser: no sound starts
 // before the first touch, the first touch starts the page's audio, and a placement asks the
 // browser to vibrate (the phone page records navigator.vibrate calls in window.vibrations).
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
 import { audioState, watchAudio } from "./support/audio.mjs";
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, frames, openGame } from "./support/game.mjs";
+import { errorsIn, frames, openGame } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 // The light pulse of the pick-up and the medium one of the placement, as the haptics presets
@@ -18,20 +17,13 @@ const PLACEMENT = [20];
 
 describe("sound and vibration in the gameplay scene", () => {
   let server;
-  let browser;
   let page;
   let console;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-    await page.context().addInitScript(watchAudio);
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+  before(async () => {
+    await page.context().addInitScript(watchAudio);
   });
 
   test("plays no sound before the player's first touch", async () => {

@@ -1,33 +1,22 @@
 // The first steps in a phone's browser: on a fresh store level 1 shows the finger dragging a hand
 // tile; a real touch drag that places a tile takes it away, and it stays away after a reload.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
+import { errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 const fingerShown = () => globalThis.tarnwick.find("First Steps Finger")?.active === true;
 
 describe("the first steps on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
   test("level 1 of a fresh store shows the finger", async () => {
     await openGame(page, server.url, "Gameplay");

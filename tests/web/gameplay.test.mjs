@@ -1,15 +1,14 @@
 // The game itself in a phone's browser: level 1 from a fresh store, a hand tile dragged onto the
 // board with a finger, the move it spends, the stored level kept across a reload, and a
 // screenshot (build/web/browser-tests/gameplay-phone.png).
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { OUTPUT, SITE, errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
+import { OUTPUT, errorsIn, find, frames, openGame, waitForGame, waitForStatus } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 async function movesShown(page) {
@@ -18,21 +17,11 @@ async function movesShown(page) {
 
 describe("the game on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
   test("opens level 1 of a fresh store", async (t) => {
     const first = await openGame(page, server.url, "Gameplay");

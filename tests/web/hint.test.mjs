@@ -1,12 +1,11 @@
 // The Hint button on a phone: it shows the next placement of a winning line (the hand tile
 // pulses, the taps to turn it read "xN", the landing cells glow); a finger that makes the shown
 // placement places the tile there, and pressing Hint a second time makes it for the player.
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, find, frames, openGame } from "./support/game.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { errorsIn, find, frames, openGame } from "./support/game.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 // A hand-made level past the first steps whose first hinted placement turns its tile and makes
@@ -42,25 +41,18 @@ const at = (point) => `@${Math.round(point[0] * 100) / 100},${Math.round(point[2
 
 describe("the hint on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
+  phoneSession((opened) => ({ server, page, console } = opened));
+
   before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
     // Every load of the page plays the chosen level.
     await page.addInitScript((level) => {
       localStorage.setItem("tarnwick.progress", JSON.stringify({ values: { LEVEL: { int: level } }, version: 1 }));
     }, LEVEL);
     touch = await Touch.on(page);
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
   });
 
   async function openLevel() {

@@ -2,15 +2,14 @@
 // played from it and won, the win panel shows the stars, and back on the map level 1 shows its
 // stars and level 2 is the current level. Screenshots of the map and of the win panel
 // (build/web/browser-tests/map-phone.png, win-panel-phone.png).
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { OUTPUT, SITE, errorsIn, find, frames, waitForGame, waitForStatus } from "./support/game.mjs";
+import { OUTPUT, errorsIn, find, frames, waitForGame, waitForStatus } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 async function tapObject(page, touch, name) {
@@ -23,21 +22,14 @@ const onScene = (page, scene) => waitForStatus(page, (s) => s.activeScene === sc
 
 describe("the journey on a phone", () => {
   let server;
-  let browser;
   let page;
   let console;
   let touch;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-    await mkdir(OUTPUT, { recursive: true });
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+  before(async () => {
+    await mkdir(OUTPUT, { recursive: true });
   });
 
   test("the page opens on the map with level 1 current and level 2 locked", async () => {

@@ -1,31 +1,20 @@
 // Saving progress in the browser when the page's local storage refuses every write (its quota is
 // full): winning level 1 keeps the won level in play, shows the player one line saying it could
 // not be saved, logs the browser's reason, and the game goes on.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launch, openPhonePage } from "./support/browser.mjs";
-import { SITE, errorsIn, find, openGame, waitForStatus } from "./support/game.mjs";
+import { errorsIn, find, openGame, waitForStatus } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 describe("the game when local storage is full", () => {
   let server;
-  let browser;
   let page;
   let console;
 
-  before(async () => {
-    server = await serve(SITE);
-    browser = await launch();
-    ({ page, console } = await openPhonePage(browser));
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  phoneSession((opened) => ({ server, page, console } = opened));
 
   test("a won level that cannot be saved is shown as such and the game goes on", async () => {
     await openGame(page, server.url, "Gameplay");

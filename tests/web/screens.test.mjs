@@ -1,15 +1,15 @@
 // The gameplay screen on a portrait and a landscape phone in the browser: the board, the hand and
 // the top bar lie on screen without overlapping, the landscape top bar is a column down the side
 // and a finger plays a tile there; a screenshot of each (build/web/browser-tests/screen-WxH.png).
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { PHONE, launch, openPhonePage } from "./support/browser.mjs";
-import { OUTPUT, SITE, errorsIn, find, frames, openGame, status } from "./support/game.mjs";
+import { PHONE } from "./support/browser.mjs";
+import { OUTPUT, errorsIn, find, frames, openGame, status } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
-import { serve } from "../../apps/web/serve.mjs";
+import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
 
 const OBJECTS = ["Board", "Hand", "Canvas/Gameplay Window/Top Bar"];
@@ -35,22 +35,15 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }
   const name = `${viewport.width}x${viewport.height}`;
   describe(`the gameplay screen on a ${name} phone`, () => {
     let server;
-    let browser;
     let page;
     let console;
 
+    phoneSession((opened) => ({ server, page, console } = opened), { ...PHONE, viewport });
+
     before(async () => {
-      server = await serve(SITE);
-      browser = await launch();
-      ({ page, console } = await openPhonePage(browser, { ...PHONE, viewport }));
       await openGame(page, server.url, "Gameplay");
       await page.waitForFunction(() => globalThis.tarnwick.find("Hand")?.children.length === 3);
       await frames(page, 5);
-    });
-
-    after(async () => {
-      await browser?.close();
-      await server?.close();
     });
 
     test("the board, the hand and the top bar lie on screen apart", async () => {
