@@ -92,6 +92,12 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
     return GetProjection().WorldToScreenPoint(GetCameraToWorldMatrix(), Screen::GetSize(), world);
 }
 
+glm::vec2 Camera::MainScreenPoint(const glm::vec3& world)
+{
+    const Camera* camera = Main();
+    return camera == nullptr ? glm::vec2(0.0f) : glm::vec2(camera->WorldToScreenPoint(world));
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screenPoint) const
 {
     return GetProjection().ScreenToWorldPoint(GetCameraToWorldMatrix(), Screen::GetSize(), screenPoint);

@@ -56,6 +56,9 @@ public:
     // front of the camera. See CameraProjection for the conventions.
     Ray ScreenPointToRay(const glm::vec2& screenPoint) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // Where `world` shows through the main camera, in pixels (x, y); the origin when no camera is
+    // main.
+    static glm::vec2 MainScreenPoint(const glm::vec3& world);
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint) const;
 
     static void Register(TypeRegistry& registry);

@@ -47,16 +47,6 @@ float FirstStepsSmooth(float along)
     return along * along * (3.0F - 2.0F * along);
 }
 
-glm::vec2 FirstStepsOnScreen(const glm::vec3& world)
-{
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr) {
-        return glm::vec2(0.0F);
-    }
-    const glm::vec3 point = camera->WorldToScreenPoint(world);
-    return {point.x, point.y};
-}
-
 void FirstStepsShow(const Engine::Ref<Engine::UiRect>& rect, bool shown)
 {
     if (Engine::UiRect* element = rect.Get(); element != nullptr && element->GetSceneObject().IsActiveSelf() != shown) {
@@ -220,13 +210,12 @@ bool FirstStepsGuide::FindDragTarget()
     const LevelSolutionPlacement& first = search->Line().front();
     const auto& tiles = _levelController->GetLevelHand()->GetHandTiles();
     const auto spot = static_cast<std::size_t>(first.handSpot);
-    const Engine::Transform* board = _levelController->GetBoardParent().Get();
     if (first.taps % LevelSolutionPlacement::TurnsPerRound != 0 || spot >= tiles.size() || tiles[spot].IsNone() ||
-        board == nullptr) {
+        _levelController->GetBoardParent().Get() == nullptr) {
         return false;
     }
     _dragTile = tiles[spot];
-    _dragCell = board->GetPosition() + glm::vec3(static_cast<float>(first.column), 0.0F, static_cast<float>(first.row));
+    _dragCell = _levelController->CellPosition(first.column, first.row);
     return true;
 }
 
@@ -258,7 +247,7 @@ void FirstStepsGuide::Animate()
             ghost->GetTransform().SetLocalScale(inHand + (glm::vec3(1.0F) - inHand) * along);
         }
         ShowFinger(true);
-        PlaceFinger(FirstStepsOnScreen(carried), 1.0F - 0.15F * press, alpha);
+        PlaceFinger(Engine::Camera::MainScreenPoint(carried), 1.0F - 0.15F * press, alpha);
         return;
     }
     const TileController* tile = FirstHandTile();
@@ -267,7 +256,7 @@ void FirstStepsGuide::Animate()
         FirstStepsShow(_turnArrow, false);
         return;
     }
-    const glm::vec2 at = FirstStepsOnScreen(tile->GetTransform().GetPosition());
+    const glm::vec2 at = Engine::Camera::MainScreenPoint(tile->GetTransform().GetPosition());
     const float press = FirstStepsRamp(_phase, 0.25F, 0.35F) - FirstStepsRamp(_phase, 0.45F, 0.55F);
     ShowFinger(true);
     PlaceFinger(at, 1.0F - 0.15F * press, FirstStepsRamp(_phase, 0.0F, 0.2F));

@@ -202,9 +202,8 @@ void HintController::DropWhenTurned()
 
 glm::vec3 HintController::GetShownLanding() const
 {
-    const Engine::Transform* board = _levelController.IsNone() ? nullptr : _levelController->GetBoardParent().Get();
-    const glm::vec3 origin = board == nullptr ? glm::vec3(0.0F) : board->GetPosition();
-    return origin + glm::vec3(static_cast<float>(_shownPlacement.column), 0.0F, static_cast<float>(_shownPlacement.row));
+    return _levelController.IsNone() ? glm::vec3(0.0F)
+                                     : _levelController->CellPosition(_shownPlacement.column, _shownPlacement.row);
 }
 
 void HintController::ShowTurns()

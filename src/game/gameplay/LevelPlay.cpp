@@ -341,10 +341,9 @@ std::string LevelPlay::Make(const LevelSolutionPlacement& placement)
     if (anchor == nullptr) {
         return "the tile has no blocks";
     }
-    const glm::vec3 cell = _scene->board->GetPosition() +
-                           glm::vec3(static_cast<float>(placement.column), 0.0f, static_cast<float>(placement.row));
+    const glm::vec3 cell = _scene->controller->CellPosition(placement.column, placement.row);
     // Let go where the carried tile is seen over the cell, as a player would.
-    Drag(ScreenPoint(tile->GetTransform().GetPosition()), _scene->dragAndDrop->TouchPointToLandOn(cell));
+    Drag(Engine::Camera::MainScreenPoint(tile->GetTransform().GetPosition()), _scene->dragAndDrop->TouchPointToLandOn(cell));
     PlayOutTurn();
     if (std::string fault = TurnFault(); !fault.empty()) {
         return fault;
@@ -365,7 +364,7 @@ std::string LevelPlay::TurnFault() const
 
 void LevelPlay::Tap(TileController& tile)
 {
-    const glm::vec2 point = ScreenPoint(tile.GetTransform().GetPosition());
+    const glm::vec2 point = Engine::Camera::MainScreenPoint(tile.GetTransform().GetPosition());
     _backend.PressAt(_backend.NextFrame(), point);
     RunFrame();
     _backend.ReleaseAt(_backend.NextFrame());
@@ -450,16 +449,6 @@ void LevelPlay::ReadHand(PlacementReport& report) const
             }
         }
     }
-}
-
-glm::vec2 LevelPlay::ScreenPoint(const glm::vec3& world) const
-{
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr) {
-        return glm::vec2(0.0f);
-    }
-    const glm::vec3 point = camera->WorldToScreenPoint(world);
-    return glm::vec2(point.x, point.y);
 }
 
 void LevelPlay::WaitForEnd()

@@ -127,7 +127,6 @@ private:
     void Drag(const glm::vec2& from, const glm::vec2& to);
     void PlayOutTurn();
     std::string CheckLanding(const Engine::Transform& anchor, const LevelSolutionPlacement& placement) const;
-    glm::vec2 ScreenPoint(const glm::vec3& world) const;
     void RunFrame();
     void ReadReports();
     void NoteStage(const MatchEventData& stage);

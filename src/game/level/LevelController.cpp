@@ -74,6 +74,13 @@ void LevelController::SetBoardParent(Engine::Ref<Engine::Transform> boardParent)
     _boardParent = std::move(boardParent);
 }
 
+glm::vec3 LevelController::CellPosition(int column, int row) const
+{
+    const Engine::Transform* board = _boardParent.Get();
+    const glm::vec3 origin = board == nullptr ? glm::vec3(0.0F) : board->GetPosition();
+    return origin + glm::vec3(static_cast<float>(column), 0.0F, static_cast<float>(row));
+}
+
 void LevelController::SetLevelHand(Engine::Ref<LevelHand> levelHand)
 {
     _levelHand = std::move(levelHand);

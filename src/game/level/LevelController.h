@@ -64,6 +64,9 @@ public:
     void SetLevelBoardDictionary(Engine::Ref<LevelBoardGridDictionarySO> dictionary);
     const Engine::Ref<Engine::Transform>& GetBoardParent() const { return _boardParent; }
     void SetBoardParent(Engine::Ref<Engine::Transform> boardParent);
+    // Where the board cell at `column`, `row` lies in the world: one unit a cell from the board
+    // parent's position (from the origin when there is no board parent).
+    glm::vec3 CellPosition(int column, int row) const;
     int GetMinAmountToRefill() const { return _minHandAmountToRefill; }
     void SetMinAmountToRefill(int amount) { _minHandAmountToRefill = amount; }
     const Engine::Ref<LevelHand>& GetLevelHand() const { return _levelHand; }
