@@ -3,6 +3,7 @@
 #include "LevelSolveCommand.h"
 
 #include "engine/reflection/ContentError.h"
+#include "framework/valuestate/DecimalText.h"
 #include "framework/progress/LevelService.h"
 #include "game/gameplay/LevelPlay.h"
 #include "game/gameplay/LevelSolveCheck.h"
@@ -13,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -63,9 +63,7 @@ struct ShowArguments {
 std::optional<int> ParseLevel(const std::string& text)
 {
     int level = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, level);
-    if (error != std::errc() || stop != end || level < 1) {
+    if (!Framework::DecimalText::TryParse(text, level) || level < 1) {
         return std::nullopt;
     }
     return level;

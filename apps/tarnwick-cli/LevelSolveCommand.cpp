@@ -1,10 +1,10 @@
 #include "LevelSolveCommand.h"
 
 #include "engine/reflection/ContentError.h"
+#include "framework/valuestate/DecimalText.h"
 #include "game/levelsource/LevelId.h"
 #include "game/solver/LevelSolveReport.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -26,9 +26,7 @@ const char* const SolveUsage =
 std::optional<long long> ParseNumber(const std::string& text, long long least, long long most)
 {
     long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < least || value > most) {
+    if (!Framework::DecimalText::TryParse(text, value) || value < least || value > most) {
         return std::nullopt;
     }
     return value;

@@ -1,26 +1,14 @@
 #include "game/journey/LevelRecords.h"
 
 #include "engine/storage/IKeyValueStore.h"
+#include "framework/valuestate/DecimalText.h"
 #include "game/level/LevelLimits.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Tarnwick::Game {
 
 namespace {
-
-// The whole number in `text`, or false when it is not one (a sign, spaces or other characters
-// included).
-bool ReadRecordNumber(std::string_view text, int& value)
-{
-    if (text.empty()) {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    return fault == std::errc() && stop == end;
-}
 
 // One "LEVEL:STARS:MOVES" entry, within the bounds; false when it is not one.
 bool ReadRecordEntry(std::string_view entry, int& level, LevelRecord& record)
@@ -30,9 +18,9 @@ bool ReadRecordEntry(std::string_view entry, int& level, LevelRecord& record)
     if (second == std::string_view::npos) {
         return false;
     }
-    if (!ReadRecordNumber(entry.substr(0, first), level) ||
-        !ReadRecordNumber(entry.substr(first + 1, second - first - 1), record.stars) ||
-        !ReadRecordNumber(entry.substr(second + 1), record.movesUsed)) {
+    if (!Framework::DecimalText::TryParse(entry.substr(0, first), level) ||
+        !Framework::DecimalText::TryParse(entry.substr(first + 1, second - first - 1), record.stars) ||
+        !Framework::DecimalText::TryParse(entry.substr(second + 1), record.movesUsed)) {
         return false;
     }
     return level >= 1 && level <= LevelRecords::MaxLevel && record.stars >= 1 && record.stars <= 3 &&

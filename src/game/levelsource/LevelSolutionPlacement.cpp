@@ -1,12 +1,11 @@
 #include "game/levelsource/LevelSolutionPlacement.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/valuestate/DecimalText.h"
 #include "game/level/LevelLimits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
-#include <system_error>
 
 namespace Tarnwick::Game {
 
@@ -26,9 +25,7 @@ int ReadNumber(std::string_view text, const std::string& entry, const char* part
 {
     text = Trim(text);
     int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
+    if (!Framework::DecimalText::TryParse(text, value)) {
         throw std::invalid_argument(entry + ": the " + part + " \"" + std::string(text) + "\" is not a whole number");
     }
     return value;
