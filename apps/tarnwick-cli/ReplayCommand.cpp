@@ -26,12 +26,14 @@ namespace {
 const char* const Usage =
     "usage: tarnwick-cli replay FILE.json [--scene NAME] [--content DIR] [--data-dir DIR] [--out DIR]\n"
     "  plays a recording of `tarnwick --record FILE.json` headless, frame by frame, from the stored\n"
-    "  level number and random seed the recording holds, and prints the level number stored at the\n"
-    "  end and the analytics event log (reports without their time)\n"
+    "  values (level number, furthest level, results, ...) and random seed the recording holds, and\n"
+    "  prints the level number stored at the end and the analytics event log (reports without their\n"
+    "  time)\n"
     "  --scene NAME    replay in this scene instead of the recorded one\n"
     "  --content DIR   the content folder (default content)\n"
     "  --data-dir DIR  start from the values a player's data folder stores (its progress.json, read\n"
-    "                  only: nothing in DIR is changed); the recording's level number replaces LEVEL\n"
+    "                  only: nothing in DIR is changed); the recording's stored values and level\n"
+    "                  number replace the folder's\n"
     "  --out DIR       keep the replay's progress.json and analytics.jsonl in DIR, which must hold\n"
     "                  neither yet (created when missing)\n";
 

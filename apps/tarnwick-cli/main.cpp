@@ -36,7 +36,7 @@ void PrintUsage()
                "                                    prove levels 1 to N (200) with the solver\n"
                "  replay FILE.json [--scene NAME] [--content DIR] [--data-dir DIR] [--out DIR]\n"
                "                                    play a `tarnwick --record` recording headless from its\n"
-               "                                    stored level and seed; print the level stored at the\n"
+               "                                    stored values and seed; print the level stored at the\n"
                "                                    end and the analytics event log\n"
                "--data-dir DIR names a player's data folder; the tools only read it.\n",
                stderr);

@@ -100,7 +100,8 @@ NativeGame::NativeGame(const GameOptions& options)
         }
     });
     if (_options.record.has_value()) {
-        Framework::TouchSession::BeginRecording(_app, _recording, FirstScene(), std::random_device{}());
+        Framework::TouchSession::BeginRecording(_app, _recording, FirstScene(), std::random_device{}(),
+                                                _progress->Values());
     } else if (_options.replay.has_value()) {
         Framework::TouchSession::BeginReplay(_app, *_recording);
     }

@@ -1,13 +1,14 @@
 // The player's journey in a phone's browser, by touch: the page opens on the map, level 1 is
 // played from it and won, the win panel shows the stars, and back on the map level 1 shows its
-// stars and level 2 is the current level. Screenshots of the map and of the win panel
+// stars and level 2 is the current level; the mouse wheel (or a trackpad's two-finger scroll)
+// scrolls the path. Screenshots of the map and of the win panel
 // (build/web/browser-tests/map-phone.png, win-panel-phone.png).
 import { before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import path from "node:path";
 
-import { OUTPUT, errorsIn, find, frames, waitForGame, waitForStatus } from "./support/game.mjs";
+import { OUTPUT, errorsIn, find, frames, status, waitForGame, waitForStatus } from "./support/game.mjs";
 import { SPOTS, dragFirstTileTo } from "./support/gameplay.mjs";
 import { phoneSession } from "./support/session.mjs";
 import { Touch } from "./support/touch.mjs";
@@ -74,6 +75,26 @@ describe("the journey on a phone", () => {
     assert.equal(store.LEVEL, 2);
     await frames(page, 30);
     await page.screenshot({ path: path.join(OUTPUT, "map-phone.png") });
+  });
+
+  test("the mouse wheel and a trackpad's small scrolls move the path and play nothing", async () => {
+    const nodeY = async () => (await find(page, "Map Node 2")).client.y;
+    const start = await nodeY();
+    const node = await find(page, "Map Node 2");
+    await page.mouse.move(node.client.x, node.client.y);
+    // A notch towards the player goes down the path: level 2 rises on the screen. (How far a
+    // notch goes in pixels depends on the page's pixel ratio, which the emulated phone scales.)
+    await page.mouse.wheel(0, 100);
+    await frames(page, 5);
+    const down = await nodeY();
+    assert.ok(down < start - 5, `one notch moved the path (level 2 from ${start} to ${down})`);
+    for (let step = 0; step < 5; step += 1) {
+      await page.mouse.wheel(0, -20);
+    }
+    await frames(page, 5);
+    const back = await nodeY();
+    assert.ok(Math.abs(back - start) < 2, `five small scrolls up came back (from ${start} to ${back})`);
+    assert.equal((await status(page)).activeScene, "Map");
   });
 
   test("logged no errors", () => {

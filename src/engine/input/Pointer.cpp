@@ -14,6 +14,7 @@ void Pointer::Sample(const PointerSample& sample)
     _pressedThisFrame = false;
     _releasedThisFrame = false;
     _cancelledThisFrame = false;
+    _wheel = sample.wheel;
     if (!_pending.IsEmpty()) {
         Show(_pending.PopFront());
         if (!_pending.IsEmpty()) {

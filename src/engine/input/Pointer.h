@@ -31,6 +31,9 @@ public:
     bool WasCancelledThisFrame() const { return _cancelledThisFrame; }
     // In pixels, origin at the bottom left, y up; the last known position while up.
     glm::vec2 Position() const { return _position; }
+    // How far the wheel turned since the previous frame, in steps (see PointerSample): all of
+    // it shows in the frame that samples it, however many transitions wait.
+    glm::vec2 Wheel() const { return _wheel; }
     // Transitions reported but not yet shown.
     std::size_t PendingTransitions() const { return _pending.Count(); }
 
@@ -47,6 +50,7 @@ private:
     bool _releasedThisFrame = false;
     bool _cancelledThisFrame = false;
     glm::vec2 _position{0.0f, 0.0f};
+    glm::vec2 _wheel{0.0f, 0.0f};
     PointerTransitions _pending;
 };
 

@@ -15,10 +15,13 @@ struct PointerSample {
     // The bound of a position read from a file (a pointer script, a touch recording): within
     // this many pixels of 0 on each axis, far beyond any screen and exact in a float.
     static constexpr double MaxFileCoordinate = 100000.0;
+    // The bound of a wheel turn read from a file, in steps on each axis.
+    static constexpr double MaxFileWheelSteps = 1000.0;
 
     bool down = false;
     glm::vec2 position{0.0f, 0.0f};
     PointerTransitions transitions;
+    glm::vec2 wheel{0.0f, 0.0f};
 
     void Add(PointerTransition::Kind kind, glm::vec2 at) { transitions.Push(PointerTransition{kind, at}); }
     int Presses() const { return transitions.CountOf(PointerTransition::Kind::Press); }

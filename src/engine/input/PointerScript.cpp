@@ -32,6 +32,19 @@ glm::vec2 ReadPosition(const nlohmann::json& value, const std::string& source, s
     }
     return glm::vec2(value[0].get<float>(), value[1].get<float>());
 }
+glm::vec2 ReadWheel(const nlohmann::json& value, const std::string& source, std::size_t index)
+{
+    const auto isSteps = [](const nlohmann::json& steps) {
+        return steps.is_number() && std::abs(steps.get<double>()) <= PointerSample::MaxFileWheelSteps;
+    };
+    if (!value.is_array() || value.size() != 2 || !isSteps(value[0]) || !isSteps(value[1])) {
+        Reject(source, index,
+               "\"wheel\" needs [x, y] in wheel steps, each within " +
+                   std::to_string(static_cast<int>(PointerSample::MaxFileWheelSteps)) + " of 0, found " +
+                   JsonText::Excerpt(value));
+    }
+    return glm::vec2(value[0].get<float>(), value[1].get<float>());
+}
 } // namespace
 
 void PointerScript::PressAt(int frame, glm::vec2 position)
@@ -52,6 +65,11 @@ void PointerScript::ReleaseAt(int frame)
 void PointerScript::CancelAt(int frame)
 {
     Add(Step{frame, Action::Cancel, glm::vec2(0.0f)});
+}
+
+void PointerScript::WheelAt(int frame, glm::vec2 steps)
+{
+    Add(Step{frame, Action::Wheel, steps});
 }
 
 void PointerScript::Add(Step step)
@@ -80,6 +98,9 @@ void PointerScript::Play(int frame, PointerSample& sample)
             break;
         case Action::Move:
             _position = step.position;
+            break;
+        case Action::Wheel:
+            sample.wheel += step.position;
             break;
         case Action::Release:
         case Action::Cancel:
@@ -134,12 +155,14 @@ PointerScript PointerScript::FromJson(const nlohmann::json& json, const std::str
                     Reject(source, i, "\"release\" takes true");
                 }
                 script.ReleaseAt(at);
+            } else if (key == "wheel") {
+                script.WheelAt(at, ReadWheel(value, source, i));
             } else {
-                Reject(source, i, "unknown key \"" + key + "\" (expected press, move or release)");
+                Reject(source, i, "unknown key \"" + key + "\" (expected press, move, release or wheel)");
             }
         }
         if (actions != 1) {
-            Reject(source, i, "needs exactly one of press, move or release");
+            Reject(source, i, "needs exactly one of press, move, release or wheel");
         }
     }
     return script;

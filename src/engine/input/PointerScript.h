@@ -17,7 +17,9 @@ namespace Tarnwick::Engine {
 // (`--script`) instead of the mouse.
 //
 // As JSON, an array of steps in any order; steps of one frame apply in the order written:
-//     [{"frame": 3, "press": [x, y]}, {"frame": 5, "move": [x, y]}, {"frame": 9, "release": true}]
+//     [{"frame": 3, "press": [x, y]}, {"frame": 5, "move": [x, y]}, {"frame": 9, "release": true},
+//      {"frame": 12, "wheel": [0, -1.5]}]
+// A wheel step turns the mouse wheel by [x, y] steps (see PointerSample) in that frame.
 class PointerScript {
 public:
     // Bounds of a script read from JSON: pixel coordinates within PointerSample::MaxFileCoordinate
@@ -32,6 +34,8 @@ public:
     // The platform takes the touch away in `frame` (see PointerTransition); tests only, the JSON
     // form has no such step.
     void CancelAt(int frame);
+    // Turns the wheel by `steps` in `frame`; the turns of one frame add up.
+    void WheelAt(int frame, glm::vec2 steps);
 
     bool IsEmpty() const { return _steps.empty(); }
     // The last frame with a step (0 when there is none).
@@ -48,11 +52,11 @@ public:
     static PointerScript Load(const std::filesystem::path& file);
 
 private:
-    enum class Action { Press, Move, Release, Cancel };
+    enum class Action { Press, Move, Release, Cancel, Wheel };
     struct Step {
         int frame;
         Action action;
-        glm::vec2 position;
+        glm::vec2 position; // the wheel's steps for Wheel
     };
 
     void Add(Step step);

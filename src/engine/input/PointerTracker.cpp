@@ -79,7 +79,9 @@ PointerSample PointerTracker::TakeSample()
     sample.down = _source != Source::None;
     sample.position = _position;
     sample.transitions = _transitions;
+    sample.wheel = _wheel;
     _transitions.Clear();
+    _wheel = glm::vec2(0.0f, 0.0f);
     return sample;
 }
 

@@ -32,6 +32,9 @@ public:
     // cancelled, at its last position. Nothing happens while the pointer is up.
     void Cancel();
 
+    // The wheel turned by `steps` (see PointerSample); turns add up until the next sample.
+    void Wheel(glm::vec2 steps) { _wheel += steps; }
+
     bool IsHeldByFinger() const { return _source == Source::Finger; }
 
     // What happened since the last call: the current state and the transitions in order.
@@ -48,6 +51,7 @@ private:
     std::int64_t _finger = 0;
     glm::vec2 _position{0.0f, 0.0f};
     PointerTransitions _transitions;
+    glm::vec2 _wheel{0.0f, 0.0f};
 };
 
 } // namespace Tarnwick::Engine

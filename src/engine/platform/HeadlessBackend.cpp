@@ -27,6 +27,11 @@ void HeadlessBackend::CancelAt(int frame)
     _script.CancelAt(frame);
 }
 
+void HeadlessBackend::WheelAt(int frame, glm::vec2 steps)
+{
+    _script.WheelAt(frame, steps);
+}
+
 PlatformBackend::FrameInput HeadlessBackend::BeginFrame(int targetFrameRate)
 {
     ++_frame;

@@ -32,6 +32,8 @@ public:
     void ReleaseAt(int frame);
     // The platform takes the touch away (a system gesture, the window losing focus).
     void CancelAt(int frame);
+    // The mouse wheel turns by `steps` (see PointerSample).
+    void WheelAt(int frame, glm::vec2 steps);
     // Replaces the pointer script with one read from content or a file (see PointerScript).
     void SetScript(PointerScript script) { _script = std::move(script); }
     // Ends the run at the start of `frame` (as the player closing the window would).

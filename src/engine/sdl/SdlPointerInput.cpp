@@ -46,6 +46,8 @@ bool SdlPointerInput::Handle(const SDL_Event& event)
         }
         _tracker.MouseMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         return true;
+    case SDL_MOUSEWHEEL:
+        return HandleWheel(event.wheel);
     case SDL_FINGERDOWN:
         _tracker.TouchDown(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
         return true;
@@ -63,6 +65,18 @@ bool SdlPointerInput::Handle(const SDL_Event& event)
     default:
         return false;
     }
+}
+
+bool SdlPointerInput::HandleWheel(const SDL_MouseWheelEvent& wheel)
+{
+    if (wheel.which == SDL_TOUCH_MOUSEID) {
+        return false;
+    }
+    // SDL counts notches (fractions of one from a trackpad), y up and x right, as the pointer's
+    // wheel does. A device set to natural scrolling reports them flipped, which is kept: the
+    // content then moves as the player's system moves it everywhere, as in a browser.
+    _tracker.Wheel(glm::vec2(wheel.preciseX, wheel.preciseY));
+    return true;
 }
 
 bool SdlPointerInput::HandleWindow(Uint8 windowEvent)

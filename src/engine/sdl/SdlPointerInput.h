@@ -11,7 +11,8 @@ namespace Tarnwick::Engine {
 // Turns SDL's mouse and touch events into the primary pointer (see PointerTracker), in drawable
 // pixels with the origin at the bottom left and y up. Mouse events SDL makes up from touches are
 // ignored. The window losing the focus, being minimised or hidden, or the app going to the
-// background cancels the touch that holds the pointer (see PointerTransition).
+// background cancels the touch that holds the pointer (see PointerTransition). The mouse wheel
+// and a trackpad's scroll turn the pointer's wheel (see PointerSample).
 class SdlPointerInput {
 public:
     // The window's size in SDL's coordinates (points) and its drawable size in pixels, for
@@ -26,6 +27,7 @@ public:
 
 private:
     bool HandleWindow(Uint8 windowEvent);
+    bool HandleWheel(const SDL_MouseWheelEvent& wheel);
     glm::vec2 FromWindow(float x, float y) const;
     glm::vec2 FromTouch(float x, float y) const;
 

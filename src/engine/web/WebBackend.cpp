@@ -1,5 +1,6 @@
 #include "engine/web/WebBackend.h"
 
+#include "engine/input/WheelDelta.h"
 #include "engine/web/BrowserNavigator.h"
 
 #include <emscripten/emscripten.h>
@@ -89,6 +90,7 @@ void WebBackend::Listen(bool listen)
     emscripten_set_mousedown_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mousemove_callback(canvas, this, EM_FALSE, mouse);
     emscripten_set_mouseup_callback(canvas, this, EM_FALSE, mouse);
+    emscripten_set_wheel_callback(canvas, this, EM_FALSE, listen ? &WebBackend::OnWheel : nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, listen ? &WebBackend::OnBlur : nullptr);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, listen ? &WebBackend::OnVisibilityChange : nullptr);
     ListenToPointerCancels(listen);
@@ -181,6 +183,14 @@ EM_BOOL WebBackend::OnMouse(int type, const EmscriptenMouseEvent* event, void* s
     } else if (event->button == kLeftButton && type == EMSCRIPTEN_EVENT_MOUSEUP) {
         backend._pointer.MouseUp(position);
     }
+    return EM_TRUE;
+}
+
+EM_BOOL WebBackend::OnWheel(int, const EmscriptenWheelEvent* event, void* self)
+{
+    // A trackpad's two-finger scroll arrives as wheel events too. Handled here, the page itself
+    // does not scroll or zoom.
+    static_cast<WebBackend*>(self)->_pointer.Wheel(WheelDelta::FromDom(event->deltaX, event->deltaY, event->deltaMode));
     return EM_TRUE;
 }
 

@@ -24,7 +24,8 @@ namespace Tarnwick::Engine {
 // from the bottom left. Touch and mouse callbacks report the events as handled, so the browser
 // neither scrolls, zooms nor makes mouse events up from touches. A touchcancel or pointercancel,
 // the window losing the focus and the page being hidden cancel the touch that holds the pointer
-// (see PointerTransition): a drag in progress is put back, not dropped.
+// (see PointerTransition): a drag in progress is put back, not dropped. Wheel events (a mouse
+// wheel, a trackpad's two-finger scroll) on the canvas turn the pointer's wheel (WheelDelta).
 //
 // Construction creates the context and listens to the canvas; it throws std::runtime_error when
 // the canvas has no WebGL 1. One backend at a time. Single-threaded: everything runs on the
@@ -67,6 +68,7 @@ public:
 private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
     static EM_BOOL OnVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event, void* self);

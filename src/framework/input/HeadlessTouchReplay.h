@@ -18,10 +18,10 @@ namespace Tarnwick::Framework {
 class TouchSessionRecording;
 
 // Plays a recorded session headless, frame by frame to its last recorded frame, as the game
-// would have played it: from a fresh key-value store holding the recording's level number, with
-// the engine's random source seeded as it was, an analytics reporter that has finished
-// initialising (as the games' does at start-up) and every frame's recorded time, screen size and
-// touches. What the scene stored and reported is the result.
+// would have played it: from a fresh key-value store holding the recording's start values and
+// level number, with the engine's random source seeded as it was, an analytics reporter that has
+// finished initialising (as the games' does at start-up) and every frame's recorded time, screen
+// size, wheel turn and touches. What the scene stored and reported is the result.
 //
 // It makes its store and reporter current while it lives and puts the previous ones back when it
 // goes. Main thread only; one at a time.
@@ -55,7 +55,7 @@ public:
     static std::string WithoutTime(const std::string& line);
 
     // The replay's store. Values put in it before Run are where the replay starts (the
-    // recording's level number is stored over them when the scene loads).
+    // recording's start values and level number are stored over them before the scene loads).
     Engine::MemoryKeyValueStore& Store() { return _store; }
 
 private:

@@ -21,6 +21,7 @@ Engine::PlatformBackend::FrameInput TouchRecordingBackend::BeginFrame(int target
     const glm::ivec2 screen = sized ? input.screenSize : glm::ivec2(Engine::Screen::GetWidth(), Engine::Screen::GetHeight());
     // The clock advances by the frame time as a float; that float is what a replay must give it.
     _recording.AddFrame(static_cast<float>(input.deltaSeconds), screen);
+    _recording.AddWheelTurn(input.pointer.wheel);
     return input;
 }
 

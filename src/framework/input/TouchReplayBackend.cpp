@@ -28,6 +28,7 @@ Engine::PlatformBackend::FrameInput TouchReplayBackend::BeginFrame(int targetFra
     input.deltaSeconds = _recording.FrameSecondsOf(frame);
     input.screenSize = _recording.ScreenSizeOf(frame);
     input.pointer = PointerOf(frame);
+    input.pointer.wheel = _recording.WheelTurnOf(frame);
     return input;
 }
 

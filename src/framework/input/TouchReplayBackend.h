@@ -7,8 +7,8 @@ namespace Tarnwick::Framework {
 
 class TouchSessionRecording;
 
-// Plays a recorded session's frames on another backend. Each frame takes the recorded frame time
-// and screen size, and the primary pointer is rebuilt from the recorded touch sample, so that the
+// Plays a recorded session's frames on another backend. Each frame takes the recorded frame time,
+// screen size and wheel turn, and the primary pointer is rebuilt from the recorded touch sample, so that the
 // touch driver, buttons and anything else that reads the pointer see the session's touches in the
 // same frames and at the same moment of the frame as when they were recorded.
 //

@@ -8,14 +8,16 @@
 #include "framework/input/TouchSessionRecording.h"
 #include "framework/input/TouchStateRecorder.h"
 #include "framework/progress/LevelServiceSO.h"
+#include "framework/valuestate/KeyValueStores.h"
 
 namespace Tarnwick::Framework {
 
 void TouchSession::BeginRecording(Engine::Application& application,
                                   const std::shared_ptr<TouchSessionRecording>& recording, const std::string& scene,
-                                  std::uint32_t seed)
+                                  std::uint32_t seed, const Engine::KeyValueMap& storedValues)
 {
     recording->SetScene(scene);
+    recording->SetStartValues(storedValues);
     recording->SetStoredLevel(application.Assets().Load<LevelServiceSO>(LevelServicePath)->CurrentLevel());
     recording->SetRandomSeed(seed);
     Engine::Random::InitState(seed);
@@ -38,6 +40,7 @@ void TouchSession::BeginRecording(Engine::Application& application,
 void TouchSession::BeginReplay(Engine::Application& application, const TouchSessionRecording& recording)
 {
     Engine::Random::InitState(recording.GetRandomSeed());
+    recording.StoreStartValues(KeyValueStores::Current());
     application.Assets().Load<LevelServiceSO>(LevelServicePath)->SetCurrentLevel(recording.GetStoredLevel());
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <set>
 #include <system_error>
 
 namespace Tarnwick::Framework {
@@ -52,6 +53,35 @@ void TouchSessionRecording::AddFrame(float deltaSeconds, glm::ivec2 screenSize)
     if (changed) {
         screenSizes.push_back(ScreenSizeChange{FrameCount(), screenSize.x, screenSize.y});
     }
+}
+
+void TouchSessionRecording::SetStartValues(const Engine::KeyValueMap& values)
+{
+    startValues.clear();
+    for (const auto& [key, value] : values) {
+        startValues.push_back(RecordedStoreValue::Of(key, value));
+    }
+}
+
+void TouchSessionRecording::StoreStartValues(Engine::IKeyValueStore& store) const
+{
+    for (const RecordedStoreValue& value : startValues) {
+        value.StoreIn(store);
+    }
+}
+
+void TouchSessionRecording::AddWheelTurn(glm::vec2 steps)
+{
+    if (steps != glm::vec2(0.0f, 0.0f)) {
+        wheelTurns.push_back(WheelTurn{FrameCount(), steps});
+    }
+}
+
+glm::vec2 TouchSessionRecording::WheelTurnOf(int frame) const
+{
+    const auto at = std::lower_bound(wheelTurns.begin(), wheelTurns.end(), frame,
+                                     [](const WheelTurn& turn, int wanted) { return turn.frame < wanted; });
+    return at != wheelTurns.end() && at->frame == frame ? at->steps : glm::vec2(0.0f, 0.0f);
 }
 
 float TouchSessionRecording::FrameSecondsOf(int frame) const
@@ -120,6 +150,56 @@ void TouchSessionRecording::Check(const std::string& file) const
                            std::to_string(change.height));
         }
     }
+    CheckWheelTurns(file);
+    CheckStartValues(file);
+}
+
+void TouchSessionRecording::CheckWheelTurns(const std::string& file) const
+{
+    const auto isSteps = [](float value) {
+        return std::isfinite(value) && std::abs(value) <= Engine::PointerSample::MaxFileWheelSteps;
+    };
+    for (std::size_t i = 0; i < wheelTurns.size(); ++i) {
+        const WheelTurn& turn = wheelTurns[i];
+        const std::string path = "/wheelTurns/" + std::to_string(i);
+        const int earliest = i == 0 ? 1 : wheelTurns[i - 1].frame + 1;
+        if (turn.frame < earliest || turn.frame > FrameCount()) {
+            throw Engine::ContentError(file, path + "/frame",
+                                       "wheel turns must be in frame order, one per frame, within the " +
+                                           std::to_string(FrameCount()) + " recorded frames, found frame " +
+                                           std::to_string(turn.frame));
+        }
+        if (!isSteps(turn.steps.x) || !isSteps(turn.steps.y)) {
+            throw Engine::ContentError(file, path + "/steps",
+                                       "a wheel turn must be finite steps within " +
+                                           std::to_string(static_cast<int>(Engine::PointerSample::MaxFileWheelSteps)) +
+                                           " of 0, found (" + Number(turn.steps.x) + ", " + Number(turn.steps.y) + ")");
+        }
+    }
+}
+
+void TouchSessionRecording::CheckStartValues(const std::string& file) const
+{
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < startValues.size(); ++i) {
+        const RecordedStoreValue& value = startValues[i];
+        const std::string path = "/startValues/" + std::to_string(i);
+        if (value.key.empty()) {
+            throw Engine::ContentError(file, path + "/key", "a start value needs a key");
+        }
+        if (!keys.insert(value.key).second) {
+            throw Engine::ContentError(file, path + "/key", "the key \"" + value.key + "\" is given twice");
+        }
+        if (!value.HasKnownKind()) {
+            throw Engine::ContentError(file, path + "/kind",
+                                       "a start value's kind is \"int\", \"float\" or \"string\", found \"" +
+                                           value.kind + "\"");
+        }
+        if (value.kind == RecordedStoreValue::FloatKind && !std::isfinite(value.floatValue)) {
+            throw Engine::ContentError(file, path + "/float",
+                                       "a float start value must be a finite number, found " + Number(value.floatValue));
+        }
+    }
 }
 
 std::string TouchSessionRecording::ToText() const
@@ -185,12 +265,16 @@ std::shared_ptr<TouchSessionRecording> TouchSessionRecording::LoadFile(const std
 void TouchSessionRecording::Register(Engine::TypeRegistry& registry)
 {
     ScreenSizeChange::Register(registry);
+    WheelTurn::Register(registry);
+    RecordedStoreValue::Register(registry);
     registry.RegisterObject<TouchSessionRecording, TouchInputSystemRecorder>("TouchSessionRecording")
         .Field("scene", &TouchSessionRecording::scene)
         .Field("storedLevel", &TouchSessionRecording::storedLevel)
+        .Field("startValues", &TouchSessionRecording::startValues)
         .Field("randomSeed", &TouchSessionRecording::randomSeed)
         .Field("frameSeconds", &TouchSessionRecording::frameSeconds)
-        .Field("screenSizes", &TouchSessionRecording::screenSizes);
+        .Field("screenSizes", &TouchSessionRecording::screenSizes)
+        .Field("wheelTurns", &TouchSessionRecording::wheelTurns);
 }
 
 } // namespace Tarnwick::Framework

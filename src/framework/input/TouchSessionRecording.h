@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/storage/KeyValue.h"
+#include "framework/input/RecordedStoreValue.h"
 #include "framework/input/ScreenSizeChange.h"
 #include "framework/input/TouchInputSystemRecorder.h"
+#include "framework/input/WheelTurn.h"
 
 #include <glm/vec2.hpp>
 
@@ -13,19 +16,22 @@
 #include <vector>
 
 namespace Tarnwick::Engine {
+class IKeyValueStore;
 class TypeRegistry;
-}
+} // namespace Tarnwick::Engine
 
 namespace Tarnwick::Framework {
 
 // A recorded play session: the touch sample of every frame (the recorder's store) and what else
 // a replay needs to reach the same result.
 //
-// - Where it began: the scene, the level number that was stored (the game reads it from the
-//   player's progress as the scene loads) and the seed the engine's random source started from.
+// - Where it began: the scene, every value the player's store held (the furthest level reached,
+//   the results of the levels won, what was shown once: what the scenes read as they load), the
+//   level number among them, and the seed the engine's random source started from.
 // - What each frame saw of the platform: the real time the frame covered, since tweens and
-//   timers follow it and native frames take uneven times, and the screen size (when it changed),
-//   since touches are in pixels and the camera fits the board to the screen.
+//   timers follow it and native frames take uneven times, the screen size (when it changed),
+//   since touches are in pixels and the camera fits the board to the screen, and the wheel's
+//   turns (in the frames it turned), since they scroll what the touches then hit.
 //
 // Frames are counted from 1 as the engine counts them. A recording is kept as an asset file of
 // its own (`"$type": "TouchSessionRecording"`) that any asset database can load.
@@ -41,10 +47,22 @@ public:
     std::uint32_t GetRandomSeed() const { return randomSeed; }
     void SetRandomSeed(std::uint32_t value) { randomSeed = value; }
 
+    // The values the store held as the session began (none for a recording made before they
+    // were kept: its replay starts from whatever its store holds).
+    void SetStartValues(const Engine::KeyValueMap& values);
+    const std::vector<RecordedStoreValue>& StartValues() const { return startValues; }
+    // Sets every start value in `store`, over what it holds.
+    void StoreStartValues(Engine::IKeyValueStore& store) const;
+
     // Appends the next frame: the seconds it covered and its screen size in pixels (kept only
     // when it differs from the previous frame's).
     void AddFrame(float deltaSeconds, glm::ivec2 screenSize);
     int FrameCount() const { return static_cast<int>(frameSeconds.size()); }
+    // The wheel turned by `steps` in the last frame added; nothing is kept for (0, 0).
+    void AddWheelTurn(glm::vec2 steps);
+    // The wheel's turn in frame 1 to FrameCount(); (0, 0) when it did not turn.
+    glm::vec2 WheelTurnOf(int frame) const;
+    const std::vector<WheelTurn>& WheelTurns() const { return wheelTurns; }
     // Of frame 1 to FrameCount().
     float FrameSecondsOf(int frame) const;
     // The screen size of frame 1 to FrameCount(); (0, 0) when none is recorded.
@@ -56,8 +74,11 @@ public:
     // cannot use: a stored level below 1, a frame time that is negative or not a number, a touch
     // sample count that is not the frame count, a touch position that is not finite or lies
     // further than PointerSample::MaxFileCoordinate from 0, screen sizes that do not start at
-    // frame 1, are out of frame order or are outside 1 to MaxScreenSide pixels a side. (Reading
-    // the file already refuses touch states outside the enumeration.)
+    // frame 1, are out of frame order or are outside 1 to MaxScreenSide pixels a side, wheel
+    // turns out of frame order, outside the recorded frames or not finite steps within
+    // PointerSample::MaxFileWheelSteps, a start value without a key, of an unknown kind or a float
+    // that is not finite, and a key given twice. (Reading the file already refuses touch states
+    // outside the enumeration.)
     void Check(const std::string& file) const;
 
     // The asset file's text: one member per line, and one array element per line.
@@ -71,15 +92,20 @@ public:
     static std::shared_ptr<TouchSessionRecording> LoadFile(const std::filesystem::path& file);
 
     // Registers "TouchSessionRecording" (a TouchInputSystemRecorder) with its fields "scene",
-    // "storedLevel", "randomSeed", "frameSeconds" and "screenSizes".
+    // "storedLevel", "startValues", "randomSeed", "frameSeconds", "screenSizes" and "wheelTurns".
     static void Register(Engine::TypeRegistry& registry);
 
 private:
+    void CheckStartValues(const std::string& file) const;
+    void CheckWheelTurns(const std::string& file) const;
+
     std::string scene;
     int storedLevel = 1;
+    std::vector<RecordedStoreValue> startValues;
     std::uint32_t randomSeed = 0;
     std::vector<float> frameSeconds;
     std::vector<ScreenSizeChange> screenSizes;
+    std::vector<WheelTurn> wheelTurns;
 };
 
 } // namespace Tarnwick::Framework

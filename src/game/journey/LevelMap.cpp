@@ -50,6 +50,7 @@ void LevelMap::FollowPointer()
     if (viewport == nullptr) {
         return;
     }
+    FollowWheel(pointer.Wheel().y);
     if (pointer.WasPressedThisFrame() && viewport->GetScreenRect().Contains(pointer.Position())) {
         _held = true;
         _dragging = false;
@@ -71,6 +72,21 @@ void LevelMap::FollowPointer()
     if (_dragging) {
         // The path follows the finger: moving it up brings lower levels into view.
         SetScroll(_pressScroll - moved / std::max(viewport->GetScaleFactor(), 1e-3f));
+    }
+}
+
+void LevelMap::FollowWheel(float steps)
+{
+    if (steps == 0.0f) {
+        return;
+    }
+    // Turning the wheel away (up the page) brings later levels, higher up the path, into view.
+    const float before = _scroll;
+    SetScroll(_scroll + steps * _wheelStep);
+    if (_held && _scroll != before) {
+        // A press the path moved under scrolls on from here and is no longer a tap on a node.
+        _pressScroll += _scroll - before;
+        _dragging = true;
     }
 }
 
@@ -188,6 +204,7 @@ void LevelMap::Register(Engine::TypeRegistry& registry)
         .Field("_sway", &LevelMap::_sway)
         .Field("_bottomPadding", &LevelMap::_bottomPadding)
         .Field("_dragDeadZone", &LevelMap::_dragDeadZone)
+        .Field("_wheelStep", &LevelMap::_wheelStep)
         .Field("_lockedAhead", &LevelMap::_lockedAhead)
         .Method("PlayCurrent", &LevelMap::PlayCurrent)
         .Method("Play", &LevelMap::Play);

@@ -30,7 +30,9 @@ class LevelRecords;
 //
 // Dragging anywhere in the viewport (touch or mouse) scrolls the path, within the range that can
 // centre the first or the last node; a press that moves less than `_dragDeadZone` pixels stays a
-// tap on the node under it, and a drag never plays a node. Only the nodes in view exist: a pool
+// tap on the node under it, and a drag never plays a node. The mouse wheel (and a trackpad's
+// two-finger scroll) scrolls it too, `_wheelStep` reference units a notch; a press the wheel
+// moves the path under becomes a drag. Only the nodes in view exist: a pool
 // of clones of `_nodeTemplate`, given other levels as the path scrolls, so hundreds of levels cost
 // no more than a screenful.
 //
@@ -64,6 +66,7 @@ protected:
 
 private:
     void FollowPointer();
+    void FollowWheel(float steps);
     void Layout();
     LevelMapNode* NodeAt(std::size_t index);
     float ViewportHeight() const;
@@ -79,6 +82,7 @@ private:
     float _sway = 220.0f;
     float _bottomPadding = 160.0f;
     float _dragDeadZone = 16.0f;
+    float _wheelStep = 120.0f;
     int _lockedAhead = 3;
 
     // Run-time only.

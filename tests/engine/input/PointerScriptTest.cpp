@@ -88,7 +88,9 @@ TEST(PointerScriptTest, MalformedScriptsAreRefusedNamingTheStep)
         {R"([{"frame": 1, "move": "left"}])", "\"move\" needs [x, y]"},
         {R"([{"frame": 1, "release": false}])", "\"release\" takes true"},
         {R"([{"frame": 1, "tap": [1, 2]}])", "unknown key \"tap\""},
-        {R"([{"frame": 1}])", "exactly one of press, move or release"},
+        {R"([{"frame": 1}])", "exactly one of press, move, release or wheel"},
+        {R"([{"frame": 1, "wheel": 1}])", "\"wheel\" needs [x, y] in wheel steps"},
+        {R"([{"frame": 1, "wheel": [0, 1001]}])", "within 1000 of 0"},
         {R"([{"frame": 1, "press": [1, 2], "release": true}])", "exactly one of"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "engine/storage/AtomicFileWriter.h"
 #include "framework/input/InputTypes.h"
 #include "framework/input/TouchSessionRecording.h"
+#include "framework/input/WheelTurn.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,10 @@ protected:
             const glm::ivec2 size = i == 3 || i == 4 ? glm::ivec2(960, 540) : glm::ivec2(540, 960);
             recording.AddFrame(times[i], size);
             recording.Write(TouchState({10.5f * static_cast<float>(i), 0.1f + static_cast<float>(i)}, states[i]));
+            // The wheel turns in the second and the fifth frame.
+            recording.AddWheelTurn(i == 1 ? glm::vec2(0.0f, -1.0f / 3.0f) : i == 4 ? glm::vec2(2.5f, 1.0f) : glm::vec2(0.0f));
         }
+        recording.SetStartValues({{"LEVEL", 7}, {"REACHED", 9}, {"VOLUME", 1.0f / 3.0f}, {"LEVEL_RECORDS", "1:3:4;2:1:8"}});
         return made;
     }
 
@@ -67,6 +71,11 @@ TEST_F(TouchSessionRecordingTest, AFileReadsBackEveryValueExactly)
     EXPECT_EQ(read->TouchStates(), made->TouchStates());
     EXPECT_EQ(read->FrameSeconds(), FrameTimes()) << "frame times must come back as the very same floats";
     EXPECT_EQ(read->ScreenSizes(), (std::vector<ScreenSizeChange>{{1, 540, 960}, {4, 960, 540}, {6, 540, 960}}));
+    EXPECT_EQ(read->WheelTurns(), (std::vector<WheelTurn>{{2, {0.0f, -1.0f / 3.0f}}, {5, {2.5f, 1.0f}}}));
+    EXPECT_EQ(read->StartValues(), made->StartValues());
+    ASSERT_EQ(read->StartValues().size(), 4u);
+    EXPECT_EQ(read->WheelTurnOf(5), glm::vec2(2.5f, 1.0f));
+    EXPECT_EQ(read->WheelTurnOf(3), glm::vec2(0.0f)) << "a frame without a turn";
     EXPECT_FALSE(std::filesystem::exists(Engine::AtomicFileWriter::TemporaryPathFor(file)));
 }
 
@@ -184,6 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FrameTimesNestedDeep", "\"frameSeconds\": " + std::string(100000, '[') + std::string(100000, ']'),
                   "/frameSeconds" + ZeroPath(255), "nests deeper than 256 levels"},
         FaultCase{"AStoredLevelBelowOne", R"("storedLevel": 0)", "/storedLevel", "1 or more"},
+        FaultCase{"AWheelTurnAfterTheLastFrame",
+                  R"("touchStates": [{"state": "UP"}], "frameSeconds": [0.016], "screenSizes": [{"frame": 1, "width": 540, "height": 960}],
+                     "wheelTurns": [{"frame": 2, "steps": [0, 1]}])",
+                  "/wheelTurns/0/frame", "within the 1 recorded frames, found frame 2"},
+        FaultCase{"TwoWheelTurnsInOneFrame",
+                  R"("touchStates": [{"state": "UP"}], "frameSeconds": [0.016], "screenSizes": [{"frame": 1, "width": 540, "height": 960}],
+                     "wheelTurns": [{"frame": 1, "steps": [0, 1]}, {"frame": 1, "steps": [0, 1]}])",
+                  "/wheelTurns/1/frame", "in frame order, one per frame"},
+        FaultCase{"AWheelSpunTooFar",
+                  R"("touchStates": [{"state": "UP"}], "frameSeconds": [0.016], "screenSizes": [{"frame": 1, "width": 540, "height": 960}],
+                     "wheelTurns": [{"frame": 1, "steps": [0, 1e9]}])",
+                  "/wheelTurns/0/steps", "finite steps within 1000 of 0"},
+        FaultCase{"AStartValueWithoutAKey", R"("startValues": [{"kind": "int", "int": 3}])", "/startValues/0/key",
+                  "needs a key"},
+        FaultCase{"AStartValueOfAnUnknownKind", R"("startValues": [{"key": "LEVEL", "kind": "bool"}])",
+                  "/startValues/0/kind", "found \"bool\""},
+        FaultCase{"AStartValueTwice",
+                  R"("startValues": [{"key": "LEVEL", "int": 3}, {"key": "LEVEL", "int": 4}])",
+                  "/startValues/1/key", "given twice"},
         FaultCase{"AnUnknownField", R"("frames": 3)", "/frames", "unknown field"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 

@@ -15,6 +15,7 @@
 #include "framework/valuestate/KeyValueStores.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -35,6 +36,7 @@ struct FrameSeen {
     bool released = false;
     bool cancelled = false;
     glm::vec2 position{0.0f};
+    glm::vec2 wheel{0.0f};
     std::uint32_t draw = 0;
 
     bool operator==(const FrameSeen&) const = default;
@@ -44,7 +46,7 @@ std::ostream& operator<<(std::ostream& out, const FrameSeen& seen)
 {
     return out << "frame " << seen.frame << ": " << seen.deltaSeconds << " s, " << seen.screen.x << "x" << seen.screen.y
                << ", pointer " << seen.pressed << seen.held << seen.released << seen.cancelled << " at (" << seen.position.x << ", "
-               << seen.position.y << "), draw " << seen.draw;
+               << seen.position.y << "), wheel (" << seen.wheel.x << ", " << seen.wheel.y << "), draw " << seen.draw;
 }
 
 class FrameWatcher final : public Engine::Component {
@@ -59,7 +61,7 @@ protected:
         seen->push_back(FrameSeen{time.GetFrameCount(), time.GetUnscaledDeltaTime(),
                                   {Engine::Screen::GetWidth(), Engine::Screen::GetHeight()}, pointer.WasPressedThisFrame(),
                                   pointer.IsPressed(), pointer.WasReleasedThisFrame(), pointer.WasCancelledThisFrame(),
-                                  pointer.Position(), Engine::Random::NextBits()});
+                                  pointer.Position(), pointer.Wheel(), Engine::Random::NextBits()});
     }
 };
 
@@ -72,6 +74,8 @@ struct ScriptCase {
     const char* name;
     std::function<void(Engine::HeadlessBackend&)> script;
 };
+
+constexpr int Frames = 10;
 
 const ScriptCase Scripts[] = {
     {"a tap within one frame", [](Engine::HeadlessBackend& b) { b.PressAt(3, {100, 200}); b.ReleaseAt(3); }},
@@ -96,9 +100,16 @@ const ScriptCase Scripts[] = {
          b.MoveTo(7, {320, 410});
          b.ReleaseAt(8);
      }},
+    {"wheel turns around a tap", [](Engine::HeadlessBackend& b) {
+         b.WheelAt(2, {0.0f, -1.0f});
+         b.WheelAt(2, {0.0f, -0.25f});
+         b.PressAt(3, {100, 200});
+         b.WheelAt(4, {0.5f, 2.0f});
+         b.ReleaseAt(5);
+         b.WheelAt(Frames, {0.0f, 3.0f});
+     }},
 };
 
-constexpr int Frames = 10;
 // Uneven frame times, as a native window gives.
 const double FrameTimes[] = {1.0 / 60.0, 1.0 / 45.0, 1.0 / 144.0, 0.1, 1.0 / 30.0};
 
@@ -132,7 +143,7 @@ protected:
         auto recording = std::make_shared<TouchSessionRecording>();
         TouchRecordingBackend backend(platform, *recording);
         Engine::Application app(backend, folder.Path());
-        TouchSession::BeginRecording(app, recording, "Touches", 99);
+        TouchSession::BeginRecording(app, recording, "Touches", 99, recordedStore.Values());
         Watch(app, seen);
         for (int frame = 1; frame <= Frames; ++frame) {
             platform.SetFrameSeconds(FrameTimes[static_cast<std::size_t>(frame) % std::size(FrameTimes)]);
@@ -155,9 +166,11 @@ protected:
         TouchReplayBackend backend(platform, recording);
         Engine::Application app(backend, folder.Path());
         TouchSession::BeginReplay(app, recording);
+        const Engine::KeyValueMap startValues = store.Values();
         Watch(app, seen);
         app.RunFrames(frames);
         replayedLevel = KeyValueStores::Current().GetInt("LEVEL", 0);
+        replayedValues = startValues;
         replayFinished = backend.Finished();
         KeyValueStores::SetCurrent(&recordedStore);
     }
@@ -165,6 +178,8 @@ protected:
     Engine::TemporaryFolder folder;
     Engine::MemoryKeyValueStore recordedStore;
     int replayedLevel = 0;
+    // What the replay's store held as its scene began to load.
+    Engine::KeyValueMap replayedValues;
     bool replayFinished = false;
 
 private:
@@ -179,26 +194,36 @@ TEST_F(TouchSessionTest, AReplayBringsEveryFrameWhatItsRecordingSaw)
         ASSERT_EQ(recording->FrameCount(), Frames) << script.name;
         ASSERT_EQ(recording->TouchStates().size(), static_cast<std::size_t>(Frames)) << script.name;
         ASSERT_FALSE(recorded.touches.events.empty()) << script.name;
+        // Through the file, as a replay reads it.
+        const std::filesystem::path file = folder.Path() / "session.json";
+        recording->SaveFile(file);
+        const std::shared_ptr<TouchSessionRecording> loaded = TouchSessionRecording::LoadFile(file);
 
         Seen replayed;
-        Replay(*recording, replayed, Frames);
+        Replay(*loaded, replayed, Frames);
         EXPECT_EQ(replayed.frames, recorded.frames) << script.name;
         EXPECT_EQ(replayed.touches.events, recorded.touches.events) << script.name;
         EXPECT_TRUE(replayFinished) << script.name;
     }
 }
 
-TEST_F(TouchSessionTest, TheRecordingCarriesTheStoredLevelAndTheSeedToTheReplay)
+TEST_F(TouchSessionTest, TheRecordingCarriesTheStoredValuesAndTheSeedToTheReplay)
 {
     recordedStore.SetInt("LEVEL", 4);
+    recordedStore.SetInt("REACHED", 7);
+    recordedStore.SetFloat("VOLUME", 0.25f);
+    recordedStore.SetString("RESULTS", "1:3:5;2:1:9");
     Seen recorded;
     const std::shared_ptr<TouchSessionRecording> recording = Record(Scripts[0], recorded);
     EXPECT_EQ(recording->GetScene(), "Touches");
     EXPECT_EQ(recording->GetStoredLevel(), 4);
     EXPECT_EQ(recording->GetRandomSeed(), 99u);
+    const std::filesystem::path file = folder.Path() / "session.json";
+    recording->SaveFile(file);
     Seen replayed;
-    Replay(*recording, replayed, 1);
+    Replay(*TouchSessionRecording::LoadFile(file), replayed, 1);
     EXPECT_EQ(replayedLevel, 4);
+    EXPECT_EQ(replayedValues, recordedStore.Values()) << "the replay starts from every value the recording began with";
     ASSERT_EQ(replayed.frames.size(), 1u);
     EXPECT_EQ(replayed.frames[0].draw, recorded.frames[0].draw);
 }

@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/FileKeyValueStore.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRect.h"
+#include "framework/valuestate/KeyValueStores.h"
 #include "game/gameplay/FirstStepsGuide.h"
 #include "game/gameplay/HintController.h"
 #include "game/gameplay/LevelPlay.h"
@@ -15,9 +17,11 @@
 
 #include "../settings/SettingsPlay.h"
 #include "HandDrag.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -175,6 +179,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoalLineCase{12, "en", "Collect gems and stars: match the blocks on them", false},
                       GoalLineCase{12, "de", "Sammle Edelsteine und Sterne: räume die Blöcke darauf ab", true},
                       GoalLineCase{15, "en", "Sweep away the blocks the goal shows", false}));
+
+// A save that fails while the goal line shows: the notice saying so and the line both stay
+// readable, one under the other, on a phone held either way.
+TEST(FirstStepsTest, TheGoalLineAndASaveFailureNoticeShowApart)
+{
+    Engine::TemporaryFolder folder;
+    const std::filesystem::path blocked = folder / "blocked";
+    Engine::TemporaryFolder::WriteText(blocked, "a file where the data folder should be");
+    Engine::FileKeyValueStore failing(blocked / "progress.json");
+    failing.SetInt("LEVEL", 12);
+    ASSERT_FALSE(failing.Save());
+    for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(2532, 1170)}) {
+        auto play = Settled(StartPlay(12));
+        play->GetBackend().SetScreenSize(screen);
+        Engine::IKeyValueStore* const playing = Framework::KeyValueStores::SetCurrent(&failing);
+        play->RunFrames(2);
+        const bool bothShow = Shows("First Steps Goal Line") && Shows("Save Failure Message");
+        const Engine::PixelRect line = FindObject("First Steps Goal Line")->GetComponent<Engine::UiRect>()->GetScreenRect();
+        const Engine::PixelRect notice = FindObject("Save Failure Message")->GetComponent<Engine::UiRect>()->GetScreenRect();
+        Framework::KeyValueStores::SetCurrent(playing);
+        ASSERT_TRUE(bothShow) << screen.x << "x" << screen.y;
+        const bool apart = line.Max().x <= notice.min.x || notice.Max().x <= line.min.x || line.Max().y <= notice.min.y ||
+                           notice.Max().y <= line.min.y;
+        EXPECT_TRUE(apart) << screen.x << "x" << screen.y << ": the line at (" << line.min.x << ", " << line.min.y
+                           << ") size (" << line.size.x << ", " << line.size.y << "), the notice at (" << notice.min.x
+                           << ", " << notice.min.y << ") size (" << notice.size.x << ", " << notice.size.y << ")";
+    }
+}
 
 } // namespace
 } // namespace Tarnwick::Game

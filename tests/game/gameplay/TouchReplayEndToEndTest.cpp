@@ -14,10 +14,14 @@
 #include "framework/input/TouchRecordingBackend.h"
 #include "framework/input/TouchSession.h"
 #include "framework/input/TouchSessionRecording.h"
+#include "framework/progress/LevelService.h"
 #include "framework/progress/LevelServiceSO.h"
 #include "framework/valuestate/KeyValueStores.h"
 #include "game/GameTypes.h"
 #include "game/gameplay/GameplayTypes.h"
+#include "game/journey/LevelMap.h"
+#include "game/journey/LevelMapNode.h"
+#include "game/journey/LevelRecords.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelHand.h"
 #include "game/level/TileDragAndDrop.h"
@@ -90,9 +94,14 @@ protected:
         _previousStore = Framework::KeyValueStores::SetCurrent(&_store);
         _previousReporter = Engine::AnalyticsReporter::SetCurrent(&_reporter);
         _reporter.FinishInitialization(true, true);
+    }
+
+    // Starts the recorded session in `scene` from what the store holds now.
+    void Begin(const std::string& scene)
+    {
         _app = std::make_unique<Engine::Application>(_backend, TARNWICK_CONTENT_DIR);
-        Framework::TouchSession::BeginRecording(*_app, recording, "Gameplay", 20240501u);
-        _app->Scenes().LoadScene("Gameplay");
+        Framework::TouchSession::BeginRecording(*_app, recording, scene, 20240501u, _store.Values());
+        _app->Scenes().LoadScene(scene);
         RunFrames(2);
     }
 
@@ -155,7 +164,11 @@ protected:
 
     void TapButton(const Engine::Button& button)
     {
-        const glm::vec2 centre = button.GetSceneObject().GetComponent<Engine::UiRect>()->GetScreenRect().Center();
+        Tap(button.GetSceneObject().GetComponent<Engine::UiRect>()->GetScreenRect().Center());
+    }
+
+    void Tap(glm::vec2 centre)
+    {
         _platform.PressAt(_platform.NextFrame(), centre);
         _platform.ReleaseAt(_platform.NextFrame());
         RunFrames(1);
@@ -167,6 +180,32 @@ protected:
     }
 
     const std::vector<std::string>& Reports() const { return _log->Lines(); }
+
+    // Plays level 1's known solution and waits for its win to be reported.
+    void WinLevelOne()
+    {
+        const auto& placements = _app->Assets().Load<LevelSolutionSO>("levels/solutions/Level01.json")->GetPlacements();
+        for (const LevelSolutionPlacement& placement : placements) {
+            Place(placement);
+        }
+        ASSERT_TRUE(RunUntil([this] { return Reported(Reports(), R"("report":"levelFinished","level":1,"completed":true)"); }))
+            << "level 1 was not completed";
+    }
+
+    // Ends the session as the game closes, saves the recording and replays it from the file
+    // headless, as the tool does (the replay is then the only application).
+    Framework::HeadlessTouchReplay::Result EndAndReplay()
+    {
+        _app.reset();
+        const std::filesystem::path file = folder.Path() / "session.json";
+        recording->SaveFile(file);
+        const std::shared_ptr<Framework::TouchSessionRecording> loaded = Framework::TouchSessionRecording::LoadFile(file);
+        Framework::HeadlessTouchReplay replay(TARNWICK_CONTENT_DIR, *loaded);
+        return replay.Run();
+    }
+
+    Engine::MemoryKeyValueStore& Store() { return _store; }
+    void TurnWheel(glm::vec2 steps) { _platform.WheelAt(_platform.NextFrame(), steps); }
 
     Engine::TemporaryFolder folder;
     std::shared_ptr<Framework::TouchSessionRecording> recording = std::make_shared<Framework::TouchSessionRecording>();
@@ -184,13 +223,9 @@ private:
 
 TEST_F(TouchReplayEndToEndTest, ARecordedSessionReplaysToTheSameStoredLevelAndAnalytics)
 {
+    Begin("Gameplay");
     EXPECT_EQ(recording->GetStoredLevel(), 1) << "a fresh store starts at level 1";
-    const auto& placements = _app->Assets().Load<LevelSolutionSO>("levels/solutions/Level01.json")->GetPlacements();
-    for (const LevelSolutionPlacement& placement : placements) {
-        Place(placement);
-    }
-    ASSERT_TRUE(RunUntil([this] { return Reported(Reports(), R"("report":"levelFinished","level":1,"completed":true)"); }))
-        << "level 1 was not completed";
+    WinLevelOne();
     // The win shows the next-level button; tapping it reloads the scene into level 2.
     Engine::Button* next = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -205,17 +240,47 @@ TEST_F(TouchReplayEndToEndTest, ARecordedSessionReplaysToTheSameStoredLevelAndAn
     const int storedLevel = StoredLevel();
     const std::vector<std::string> reports = WithoutTimes(Reports());
     EXPECT_EQ(storedLevel, 2);
-    // The session ends as the game closes; the replay is the only application, as in the tool.
-    _app.reset();
-
-    const std::filesystem::path file = folder.Path() / "session.json";
-    recording->SaveFile(file);
-    const std::shared_ptr<Framework::TouchSessionRecording> loaded = Framework::TouchSessionRecording::LoadFile(file);
-    Framework::HeadlessTouchReplay replay(TARNWICK_CONTENT_DIR, *loaded);
-    const Framework::HeadlessTouchReplay::Result result = replay.Run();
+    const Framework::HeadlessTouchReplay::Result result = EndAndReplay();
     EXPECT_EQ(result.frames, recording->FrameCount());
     EXPECT_EQ(result.storedLevel, storedLevel);
     EXPECT_EQ(WithoutTimes(result.analytics), reports);
+}
+
+// A session recorded on the map of a journey that had gone further than the level in play (a won
+// level replayed): the map opens on the furthest level reached, with the won levels' stars, and a
+// tap on level 1's node plays it. The replay must open the same map, or the tap lands elsewhere.
+TEST_F(TouchReplayEndToEndTest, ASessionRecordedOnTheMapReplaysFromTheSameJourney)
+{
+    Store().SetInt(Framework::LevelService::Key, 1);
+    Store().SetInt(LevelRecords::ReachedKey, 3);
+    Store().SetString(LevelRecords::RecordsKey, "1:2:4;2:1:9");
+    Begin("Map");
+    const LevelMap* map = FindActive<LevelMap>(*_app->Scenes().GetActiveScene());
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetReached(), 3);
+    // The wheel brings level 1 into view, as the player scrolled to it.
+    TurnWheel({0.0f, -2.0f});
+    RunFrames(1);
+    const LevelMapNode* first = nullptr;
+    for (const auto& node : map->GetNodes()) {
+        if (node->GetSceneObject().IsActiveInHierarchy() && node->GetLevel() == 1) {
+            first = node.Get();
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    Tap(first->GetSceneObject().GetComponent<Engine::UiRect>()->GetScreenRect().Center());
+    ASSERT_TRUE(RunUntil([this] { return Reported(Reports(), R"("report":"levelStarted","level":1)"); }))
+        << "the tap on level 1 did not play it";
+    RunFrames(2);
+    WinLevelOne();
+    RunFrames(30);
+    const Engine::KeyValueMap stored = Store().Values();
+    const std::vector<std::string> reports = WithoutTimes(Reports());
+
+    const Framework::HeadlessTouchReplay::Result result = EndAndReplay();
+    EXPECT_EQ(result.frames, recording->FrameCount());
+    EXPECT_EQ(WithoutTimes(result.analytics), reports);
+    EXPECT_EQ(result.storedValues, stored) << "the replay ends with the journey the session ended with";
 }
 
 } // namespace

@@ -187,6 +187,49 @@ TEST_F(LevelMapTest, DraggingScrollsThePathAndPlaysNothing)
     EXPECT_FLOAT_EQ(map.GetScroll(), map.CentreScroll(map.GetLastShown()));
 }
 
+TEST_F(LevelMapTest, TheWheelScrollsThePathWithinItsEndsAndPlaysNothing)
+{
+    store.SetInt(Framework::LevelService::Key, 9);
+    LevelMap& map = Open();
+    const float start = map.GetScroll();
+    // A notch away from the player (up the page) brings later levels into view; trackpad
+    // scrolls come as fractions of one.
+    backend.WheelAt(backend.NextFrame(), {0.0f, 1.0f});
+    app->RunFrames(1);
+    EXPECT_NEAR(map.GetScroll(), start + 120.0f, 0.01f);
+    backend.WheelAt(backend.NextFrame(), {0.0f, -0.25f});
+    backend.WheelAt(backend.NextFrame(), {0.0f, -0.5f});
+    app->RunFrames(1);
+    EXPECT_NEAR(map.GetScroll(), start + 30.0f, 0.01f) << "the turns of one frame add up";
+    backend.WheelAt(backend.NextFrame(), {3.0f, 0.0f});
+    app->RunFrames(1);
+    EXPECT_NEAR(map.GetScroll(), start + 30.0f, 0.01f) << "a sideways scroll does not move the upward path";
+
+    // Many notches stop at the ends: the last level shown, then level 1, centred.
+    backend.WheelAt(backend.NextFrame(), {0.0f, 500.0f});
+    app->RunFrames(1);
+    EXPECT_FLOAT_EQ(map.GetScroll(), map.CentreScroll(map.GetLastShown()));
+    backend.WheelAt(backend.NextFrame(), {0.0f, -500.0f});
+    app->RunFrames(1);
+    EXPECT_FLOAT_EQ(map.GetScroll(), map.CentreScroll(1));
+    EXPECT_NE(NodeOf(map, 1), nullptr) << "the nodes follow the scroll";
+    EXPECT_EQ(SceneName(), "Map");
+
+    // A press on a node that the wheel then moves is a drag: releasing it plays nothing.
+    const LevelMapNode* node = NodeOf(map, 2);
+    ASSERT_NE(node, nullptr);
+    const glm::vec2 point = CentreOf(*node);
+    backend.PressAt(backend.NextFrame(), point);
+    app->RunFrames(1);
+    backend.WheelAt(backend.NextFrame(), {0.0f, 0.5f});
+    app->RunFrames(1);
+    EXPECT_NEAR(map.GetScroll(), map.CentreScroll(1) + 60.0f, 0.01f);
+    backend.ReleaseAt(backend.NextFrame());
+    app->RunFrames(3);
+    EXPECT_EQ(SceneName(), "Map") << "a press the wheel scrolled away from its node does not play it";
+    EXPECT_NEAR(map.GetScroll(), map.CentreScroll(1) + 60.0f, 0.01f) << "the held press did not undo the wheel's scroll";
+}
+
 TEST_F(LevelMapTest, HundredsOfLevelsCostOnlyTheNodesInView)
 {
     store.SetInt(Framework::LevelService::Key, 700);

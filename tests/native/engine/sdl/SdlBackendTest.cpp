@@ -200,5 +200,23 @@ TEST(SdlPointerInputTest, HighDensityDisplaysReportPixelsNotPoints)
     }
 }
 
+TEST(SdlPointerInputTest, WheelNotchesAndTrackpadScrollsAddUpToTheSample)
+{
+    SdlPointerInput input;
+    const auto wheel = [&input](float x, float y, Uint32 which) {
+        SDL_Event event{};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.which = which;
+        event.wheel.preciseX = x;
+        event.wheel.preciseY = y;
+        return input.Handle(event);
+    };
+    EXPECT_TRUE(wheel(0.0f, 1.0f, 0));
+    EXPECT_TRUE(wheel(0.25f, -0.5f, 0));
+    EXPECT_FALSE(wheel(0.0f, 4.0f, SDL_TOUCH_MOUSEID)) << "made up from a touch";
+    EXPECT_EQ(input.TakeSample().wheel, glm::vec2(0.25f, 0.5f));
+    EXPECT_EQ(input.TakeSample().wheel, glm::vec2(0.0f, 0.0f)) << "a turn is reported once";
+}
+
 } // namespace
 } // namespace Tarnwick::Engine
