@@ -10,7 +10,8 @@ namespace Tarnwick::Game {
 Engine::Bounds BoundsArea::GetBounds() const
 {
     const Engine::Transform& transform = GetTransform();
-    return Engine::Bounds(transform.GetPosition() + _bounds.GetCenter(), _bounds.GetSize() * transform.GetLocalScale());
+    const glm::vec3 scale = transform.GetLocalScale();
+    return Engine::Bounds(transform.GetPosition() + _bounds.GetCenter() * scale, _bounds.GetSize() * scale);
 }
 
 void BoundsArea::Expand(float size)

@@ -17,9 +17,9 @@ namespace Tarnwick::Game {
 // tile. In content its `_bounds` is {"center": [x, y, z], "extents": [x, y, z]}.
 class BoundsArea final : public Engine::Component {
 public:
-    // The box in the world: its centre is the transform's world position plus the local centre
-    // (no rotation applied) and its size the local size scaled by the transform's local scale (the
-    // parents' scale is not applied).
+    // The box in the world: the local box scaled by the transform's local scale (its centre and
+    // its size alike, so that a scaled object's box stays over what it draws; the parents' scale
+    // is not applied) and moved by the transform's world position (no rotation applied).
     Engine::Bounds GetBounds() const;
     // Stores the box as given as the local box (no conversion from world space).
     void SetBounds(const Engine::Bounds& bounds) { _bounds = bounds; }

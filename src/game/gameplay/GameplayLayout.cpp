@@ -7,6 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "game/level/LevelHand.h"
 
+#include <cmath>
+#include <string>
+
 namespace Tarnwick::Game {
 
 void GameplayLayout::Arrange()
@@ -23,6 +26,14 @@ void GameplayLayout::Arrange()
         return;
     }
     _arrangedFor = Engine::Screen::GetSize();
+    if (!(std::isfinite(_landscapeHandScale) && _landscapeHandScale > 0.0f) ||
+        !(std::isfinite(_landscapeCameraTilt) && std::abs(_landscapeCameraTilt) < 90.0f)) {
+        ReportFault(("needs a positive _landscapeHandScale and a _landscapeCameraTilt under 90 degrees, found " +
+                     std::to_string(_landscapeHandScale) + " and " + std::to_string(_landscapeCameraTilt))
+                        .c_str());
+        return;
+    }
+    TiltCameraForScreen(*fit);
     const Engine::Bounds below = PlaceHand(*hand, *board, false);
     const Engine::Bounds beside = PlaceHand(*hand, *board, true);
     _handBeside = fit->Closeness(*board, beside, board->GetCenter()) > fit->Closeness(*board, below, board->GetCenter());
@@ -62,12 +73,34 @@ std::optional<Engine::Bounds> GameplayLayout::BoardBounds() const
     return box;
 }
 
-Engine::Bounds GameplayLayout::PlaceHand(LevelHand& hand, const Engine::Bounds& board, bool beside)
+Engine::Bounds GameplayLayout::SizeHandForScreen(LevelHand& hand)
 {
     if (!_rowBounds) {
         _rowBounds = hand.GetBounds();
+        _sceneTileScale = hand.GetTargetScale();
     }
-    Engine::Bounds strip = *_rowBounds;
+    const float scale = Engine::Screen::IsLandscape() ? _landscapeHandScale : 1.0f;
+    hand.SetTargetScale(_sceneTileScale * scale);
+    return Engine::Bounds(_rowBounds->GetCenter(), _rowBounds->GetSize() * glm::vec3(scale, 1.0f, scale));
+}
+
+void GameplayLayout::TiltCameraForScreen(Engine::CameraFit& fit)
+{
+    Engine::Transform& camera = fit.GetTransform();
+    if (!_sceneCameraRotation) {
+        _sceneCameraRotation = camera.GetRotation();
+    }
+    if (Engine::Screen::IsLandscape()) {
+        camera.SetRotation(*_sceneCameraRotation *
+                           glm::angleAxis(glm::radians(_landscapeCameraTilt), glm::vec3(1.0f, 0.0f, 0.0f)));
+    } else {
+        camera.SetRotation(*_sceneCameraRotation);
+    }
+}
+
+Engine::Bounds GameplayLayout::PlaceHand(LevelHand& hand, const Engine::Bounds& board, bool beside)
+{
+    Engine::Bounds strip = SizeHandForScreen(hand);
     if (beside) {
         // A quarter turn about the vertical: the row's length runs along z.
         const glm::vec3 centre = strip.GetCenter();
@@ -106,6 +139,8 @@ void GameplayLayout::Register(Engine::TypeRegistry& registry)
         .Field("_cameraFit", &GameplayLayout::_cameraFit)
         .Field("_handGap", &GameplayLayout::_handGap)
         .Field("_boardHeight", &GameplayLayout::_boardHeight)
+        .Field("_landscapeHandScale", &GameplayLayout::_landscapeHandScale)
+        .Field("_landscapeCameraTilt", &GameplayLayout::_landscapeCameraTilt)
         .Method("Arrange", &GameplayLayout::Arrange);
 }
 

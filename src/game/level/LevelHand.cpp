@@ -81,6 +81,7 @@ void LevelHand::PlaceHeldTiles()
     for (int spot = 0; spot < _spotsAmount && static_cast<std::size_t>(spot) < _handPieces.size(); ++spot) {
         if (TileController* tile = _handPieces[static_cast<std::size_t>(spot)].Get()) {
             tile->GetTransform().SetPosition(GetSpotPosition(spot));
+            tile->GetTransform().SetLocalScale(glm::vec3(_targetScale));
         }
     }
 }

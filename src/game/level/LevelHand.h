@@ -55,8 +55,8 @@ public:
 
     // The world position of a spot. Throws std::out_of_range unless 0 <= index < SpotsAmount.
     glm::vec3 GetSpotPosition(int index) const;
-    // Moves every tile the spots hold to its spot's position: for a box that has changed shape
-    // (a row turned into a column).
+    // Moves every tile the spots hold to its spot's position at the hand's tile scale: for a box
+    // that has changed shape or size (a row turned into a column).
     void PlaceHeldTiles();
 
     // Registers "LevelHand" with its fields "_targetScale", "_spotsAmount", "_bounds" and

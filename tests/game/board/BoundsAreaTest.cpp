@@ -36,9 +36,9 @@ TEST_F(BoundsAreaTest, WorldBoxIsMovedByThePositionAndScaledByTheLocalScale)
     const WorldBoxCase cases[] = {
         {"unit box on a scaled transform", {2, 0, 3}, glm::vec3(2.0f), Bounds(glm::vec3(0.0f), glm::vec3(1.0f)),
          {2, 0, 3}, {2, 2, 2}},
-        {"the local centre is added unscaled", {2, 0, 3}, glm::vec3(2.0f), Bounds({1, 0, 0}, glm::vec3(1.0f)),
-         {3, 0, 3}, {2, 2, 2}},
-        {"each axis scales on its own", {0, 0, 0}, {1, 2, 3}, Bounds({0, 1, 0}, {2, 2, 2}), {0, 1, 0}, {2, 4, 6}},
+        {"the local centre scales with the transform", {2, 0, 3}, glm::vec3(2.0f), Bounds({1, 0, 0}, glm::vec3(1.0f)),
+         {4, 0, 3}, {2, 2, 2}},
+        {"each axis scales on its own", {0, 0, 0}, {1, 2, 3}, Bounds({0, 1, 0}, {2, 2, 2}), {0, 2, 0}, {2, 4, 6}},
         {"a negative scale still gives a box", {0, 0, 0}, {-2, 1, 1}, Bounds(glm::vec3(0.0f), glm::vec3(1.0f)),
          {0, 0, 0}, {2, 1, 1}},
     };
@@ -70,7 +70,7 @@ TEST_F(BoundsAreaTest, WritingStoresTheBoxAsTheLocalBoxVerbatim)
     area.SetBounds(Bounds({1, 1, 1}, {2, 2, 2}));
 
     EXPECT_EQ(area.GetLocalBounds(), Bounds({1, 1, 1}, {2, 2, 2}));
-    EXPECT_EQ(area.GetBounds().GetCenter(), glm::vec3(3, 1, 4));
+    EXPECT_EQ(area.GetBounds().GetCenter(), glm::vec3(4, 2, 5));
     EXPECT_EQ(area.GetBounds().GetSize(), glm::vec3(4, 4, 4));
 }
 

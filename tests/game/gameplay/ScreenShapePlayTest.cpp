@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Game {
 namespace {
@@ -86,6 +88,62 @@ TEST(ScreenShapePlayTest, ALandscapePhonePlaysALevelToTheEndAndTurnsMidLevel)
     play.RunFrames(2);
     EXPECT_TRUE(Inside(BoxOf(play, "Hand"), landscape));
     EXPECT_EQ(play.Place({1, 0, 1, 0}).fault, "") << "the turned level plays on, as its known solution starts";
+}
+
+void ExpectSameBox(const ScreenBox& actual, const ScreenBox& expected, const char* what)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+    EXPECT_NEAR(actual.width, expected.width, 0.01f) << what;
+    EXPECT_NEAR(actual.height, expected.height, 0.01f) << what;
+}
+
+std::vector<LevelSolutionPlacement> ReadSolutionPlacements(const std::string& level)
+{
+    std::ifstream file(std::string(TARNWICK_CONTENT_DIR) + "/levels/solutions/" + level + ".json");
+    const nlohmann::json solution = nlohmann::json::parse(file);
+    std::vector<LevelSolutionPlacement> placements;
+    for (const nlohmann::json& placement : solution.at("_placements")) {
+        placements.push_back(LevelSolutionPlacement{placement.at("handSpot").get<int>(), placement.at("taps").get<int>(),
+                                                    placement.at("column").get<int>(), placement.at("row").get<int>()});
+    }
+    return placements;
+}
+
+// The deepest hand-made board on a 4:3 tablet in landscape, where the hand is smaller and the
+// camera steeper than in portrait: turning to portrait and back mid-level gives exactly the
+// portrait layout the level started with, and the level is then won in landscape with touches on
+// the smaller hand tiles.
+TEST(ScreenShapePlayTest, ATabletInLandscapePlaysTheDeepestBoardAndPortraitKeepsItsLayout)
+{
+    RegisterGameTypes();
+    const glm::ivec2 tablet(1024, 768);
+    LevelPlay play(TARNWICK_CONTENT_DIR, 20);
+    ASSERT_EQ(play.Start(), "");
+    const ScreenBox portraitBoard = BoxOf(play, "Board");
+    const ScreenBox portraitHand = BoxOf(play, "Hand");
+
+    play.GetBackend().SetScreenSize(tablet);
+    play.RunFrames(2);
+    const ScreenBox board = BoxOf(play, "Board");
+    const ScreenBox hand = BoxOf(play, "Hand");
+    EXPECT_FALSE(Overlap(board, hand));
+    EXPECT_TRUE(Inside(board, tablet));
+    EXPECT_TRUE(Inside(hand, tablet));
+    EXPECT_LT(hand.width / board.width, portraitHand.width / portraitBoard.width) << "a smaller hand beside the board's width";
+
+    play.GetBackend().SetScreenSize({LevelPlay::ScreenWidth, LevelPlay::ScreenHeight});
+    play.RunFrames(2);
+    ExpectSameBox(BoxOf(play, "Board"), portraitBoard, "the portrait board again");
+    ExpectSameBox(BoxOf(play, "Hand"), portraitHand, "the portrait hand again");
+
+    play.GetBackend().SetScreenSize(tablet);
+    play.RunFrames(2);
+    for (const LevelSolutionPlacement& placement : ReadSolutionPlacements("Level20")) {
+        ASSERT_EQ(play.Place(placement).fault, "") << placement.Describe();
+    }
+    play.WaitForEnd();
+    EXPECT_EQ(play.GetReportedOutcome(), LevelPlay::Outcome::Completed);
 }
 
 } // namespace

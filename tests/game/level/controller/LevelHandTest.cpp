@@ -106,16 +106,21 @@ TEST_F(LevelHandTest, ATileInASpotIsTheHandsChildAtTheSpotAndTheHandsScale)
     EXPECT_EQ(hand->GetCount(), 0) << "freeing a free spot counts nothing";
 }
 
-TEST_F(LevelHandTest, HeldTilesFollowTheirSpotsWhenTheRowBecomesAColumn)
+TEST_F(LevelHandTest, HeldTilesFollowTheirSpotsAndScaleWhenTheRowBecomesAColumn)
 {
     hand->SetSpotsAmount(3);
+    hand->SetTargetScale(0.5f);
     const std::vector<TileController*> tiles = MakeTiles(2);
     hand->AddTile(0, *tiles[0]);
     hand->AddTile(2, *tiles[1]);
     hand->SetBounds(Engine::Bounds(glm::vec3(0.0f), glm::vec3(2.0f, 1.0f, 6.0f)));
+    hand->SetTargetScale(0.25f);
     hand->PlaceHeldTiles();
-    EXPECT_EQ(PositionText(tiles[0]->GetTransform().GetPosition()), PositionText(hand->GetSpotPosition(0)));
-    EXPECT_EQ(PositionText(tiles[1]->GetTransform().GetPosition()), PositionText(hand->GetSpotPosition(2)));
+    for (int spot : {0, 2}) {
+        const Engine::Transform& tile = tiles[spot == 0 ? 0 : 1]->GetTransform();
+        EXPECT_EQ(PositionText(tile.GetPosition()), PositionText(hand->GetSpotPosition(spot))) << "spot " << spot;
+        EXPECT_EQ(PositionText(tile.GetLocalScale()), "(0.25, 0.25, 0.25)") << "spot " << spot;
+    }
     EXPECT_EQ(PositionText(hand->GetSpotPosition(0)), "(0, 0, -2)") << "spot 0 at the top of the column";
     EXPECT_EQ(HandPicture(), "1 - 2");
 }
