@@ -46,13 +46,16 @@ Value CallAndWrap(Call&& call)
     }
 }
 
+// Throws std::invalid_argument: `method` cannot take `argument` (out of line, shared by all).
+[[noreturn]] void ThrowUnconvertibleArgument(const std::string& method, const Value& argument);
+
 template <class A>
 std::remove_cv_t<std::remove_reference_t<A>> ConvertArgument(const Value& argument, const std::string& method)
 {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
     D converted{};
     if (!ConvertValue(argument, converted)) {
-        throw std::invalid_argument("method " + method + " cannot take " + argument.Describe());
+        ThrowUnconvertibleArgument(method, argument);
     }
     return converted;
 }

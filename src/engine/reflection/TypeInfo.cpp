@@ -1,8 +1,10 @@
 #include "engine/reflection/TypeInfo.h"
 
 #include "engine/reflection/CppTypeNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Tarnwick::Engine {
 
@@ -48,6 +50,11 @@ std::vector<const TypeInfo*> TypeInfo::Lineage() const
     }
     std::reverse(lineage.begin(), lineage.end());
     return lineage;
+}
+
+void Detail::ThrowUnconvertibleArgument(const std::string& method, const Value& argument)
+{
+    throw std::invalid_argument("method " + method + " cannot take " + argument.Describe());
 }
 
 void TypeInfo::AddField(std::string_view name, const FieldOperations& operations, std::ptrdiff_t offset)
