@@ -16,6 +16,11 @@ Object::Object() : _id(NextObjectId()) {}
 
 Object::~Object() = default;
 
+std::shared_ptr<Object> OwnObject(Object* created)
+{
+    return std::shared_ptr<Object>(created);
+}
+
 const TypeInfo& Object::GetTypeInfo() const
 {
     return TypeRegistry::Instance().OfObject(*this);

@@ -44,6 +44,11 @@ private:
     bool _destroyed = false;
 };
 
+// Takes ownership of a newly made object. Every object type shares this one owner (a control
+// block that deletes through the virtual destructor), so making objects of many types adds no
+// owner code per type, as std::make_shared<T> would.
+std::shared_ptr<Object> OwnObject(Object* created);
+
 // The one door through which owners mark objects destroyed.
 class ObjectLifetime {
 public:

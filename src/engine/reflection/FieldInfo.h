@@ -15,9 +15,8 @@ class TypeInfo;
 // instance of the owner type (TypeInfo::InstanceOf converts an Object to it).
 class FieldInfo {
 public:
-    FieldInfo(std::string name, const TypeInfo* owner, std::type_index valueType, const FieldOperations& operations,
-              std::ptrdiff_t offset)
-        : _name(std::move(name)), _owner(owner), _valueType(valueType), _operations(&operations), _offset(offset)
+    FieldInfo(std::string name, const TypeInfo* owner, const FieldOperations& operations, std::ptrdiff_t offset)
+        : _name(std::move(name)), _owner(owner), _valueType(*operations.type), _operations(&operations), _offset(offset)
     {
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/MethodSignature.h"
 #include "engine/reflection/Value.h"
 
 #include <cstddef>
@@ -21,18 +22,19 @@ public:
     // when `argument` cannot be converted to the parameter type.
     using InvokeFn = Value (*)(const MethodInfo& method, void* instance, const Value& argument);
 
-    // `target` is what the invoke function calls (a member function pointer), copied here; a
-    // method calling a function known at compile time has none.
-    template <class Target = std::nullptr_t>
-    MethodInfo(std::string name, const TypeInfo* owner, bool hasArgument, std::type_index argumentType,
-               std::type_index resultType, InvokeFn invoke, Target target = nullptr)
-        : _name(std::move(name)), _owner(owner), _hasArgument(hasArgument), _argumentType(argumentType),
-          _resultType(resultType), _invoke(invoke)
+    // `target` (`targetSize` bytes) is what the invoke function calls (a member function
+    // pointer), copied here; a method calling a function known at compile time has none.
+    MethodInfo(std::string name, const TypeInfo* owner, const MethodSignature& signature, InvokeFn invoke,
+               const void* target, std::size_t targetSize)
+        : _name(std::move(name)), _owner(owner), _hasArgument(signature.hasArgument),
+          _argumentType(*signature.argumentType), _resultType(*signature.resultType), _invoke(invoke)
     {
-        static_assert(std::is_trivially_copyable_v<Target> && sizeof(Target) <= sizeof(_target),
-                      "a method's target is a member function pointer");
-        std::memcpy(_target, &target, sizeof target);
+        if (target != nullptr) {
+            std::memcpy(_target, target, targetSize < sizeof _target ? targetSize : sizeof _target);
+        }
     }
+    // The largest target a method can store.
+    static constexpr std::size_t MaxTargetSize = 2 * sizeof(void*);
 
     const std::string& Name() const { return _name; }
     const TypeInfo& Owner() const { return *_owner; }
@@ -61,7 +63,7 @@ private:
     InvokeFn _invoke;
     // Large enough for a member function pointer (a function and an adjustment in the Itanium
     // C++ ABI that both toolchains follow).
-    alignas(std::max_align_t) unsigned char _target[2 * sizeof(void*)];
+    alignas(std::max_align_t) unsigned char _target[MaxTargetSize] = {};
 };
 
 } // namespace Tarnwick::Engine

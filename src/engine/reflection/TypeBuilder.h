@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/reflection/CppTypeNames.h"
+#include "engine/core/Object.h"
+#include "engine/reflection/CompiledTypeName.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueCodec.h"
 
 #include <any>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -44,13 +46,16 @@ Value CallAndWrap(Call&& call)
     }
 }
 
+// Throws std::invalid_argument: `method` cannot take `argument` (out of line, shared by all).
+[[noreturn]] void ThrowUnconvertibleArgument(const std::string& method, const Value& argument);
+
 template <class A>
 std::remove_cv_t<std::remove_reference_t<A>> ConvertArgument(const Value& argument, const std::string& method)
 {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
     D converted{};
     if (!ConvertValue(argument, converted)) {
-        throw std::invalid_argument("method " + method + " cannot take " + argument.Describe());
+        ThrowUnconvertibleArgument(method, argument);
     }
     return converted;
 }
@@ -81,7 +86,7 @@ struct FieldOperationsOf {
             return false;
         }
     }
-    static constexpr FieldOperations table{&Read, &Write, &Copy, &Get, &Set};
+    static constexpr FieldOperations table{&typeid(M), CompiledTypeName<M>(), &Read, &Write, &Copy, &Get, &Set};
 };
 
 // The byte offset of a data member inside its class. The Itanium C++ ABI, which g++ and clang
@@ -141,14 +146,29 @@ void RunStatelessHook(Object& object)
 template <class F>
 constexpr bool IsStateless = std::is_empty_v<F> && std::is_default_constructible_v<F>;
 
-template <class A>
-std::type_index ArgumentTypeOf()
+// The signature constant of methods taking A (void: nothing) and returning R.
+template <class R, class A>
+struct MethodSignatureOf {
+    using Argument = std::conditional_t<std::is_void_v<A>, void, std::remove_cv_t<std::remove_reference_t<A>>>;
+    static constexpr MethodSignature value{!std::is_void_v<A>, &typeid(Argument), CompiledTypeName<Argument>(),
+                                           &typeid(R), CompiledTypeName<R>()};
+};
+
+// How a registered object type is made, and seen from an Object, through plain functions.
+template <class T>
+std::shared_ptr<Object> MakeRegisteredObject()
 {
-    if constexpr (std::is_void_v<A>) {
-        return typeid(void);
-    } else {
-        return typeid(std::remove_cv_t<std::remove_reference_t<A>>);
-    }
+    return OwnObject(new T());
+}
+template <class T>
+void* RegisteredObjectAddress(Object* object)
+{
+    return static_cast<void*>(static_cast<T*>(object));
+}
+template <class T>
+bool IsRegisteredObject(const Object* object)
+{
+    return dynamic_cast<const T*>(object) != nullptr;
 }
 } // namespace Detail
 
@@ -167,33 +187,40 @@ class TypeBuilder {
 public:
     TypeBuilder(TypeInfo& info, bool fresh) : _info(info), _fresh(fresh) {}
 
+    // Each member adds one call to a function shared by all types: registration code stays small.
     template <class M>
-    TypeBuilder& Field(std::string name, M T::*member)
+    TypeBuilder& Field(std::string_view name, M T::*member)
     {
         if (_fresh) {
-            CppTypeNames::Note<M>();
-            _info._fields.emplace_back(std::move(name), &_info, std::type_index(typeid(M)),
-                                       Detail::FieldOperationsOf<M>::table, Detail::MemberOffset(member));
+            _info.AddField(name, Detail::FieldOperationsOf<M>::table, Detail::MemberOffset(member));
         }
         return *this;
     }
 
     // A member function with no parameter or one.
     template <class F, class = std::enable_if_t<std::is_member_function_pointer_v<F>>>
-    TypeBuilder& Method(std::string name, F function)
+    TypeBuilder& Method(std::string_view name, F function)
     {
+        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= MethodInfo::MaxTargetSize,
+                      "a method's target is a member function pointer");
         using Traits = Detail::MethodTraits<F>;
-        return AddMethod<typename Traits::Result, typename Traits::Argument>(std::move(name),
-                                                                             &Detail::InvokeMember<T, F>, function);
+        if (_fresh) {
+            _info.AddMethod(name, Detail::MethodSignatureOf<typename Traits::Result, typename Traits::Argument>::value,
+                            &Detail::InvokeMember<T, F>, &function, sizeof function);
+        }
+        return *this;
     }
 
     // A lambda without captures taking the instance and no argument or one: for properties and
     // small adapters.
     template <class R, class A = void, class F>
-    TypeBuilder& MethodFn(std::string name, F)
+    TypeBuilder& MethodFn(std::string_view name, F)
     {
         static_assert(Detail::IsStateless<F>, "MethodFn takes a lambda without captures");
-        return AddMethod<R, A>(std::move(name), &Detail::InvokeStateless<T, R, A, F>, nullptr);
+        if (_fresh) {
+            _info.AddMethod(name, Detail::MethodSignatureOf<R, A>::value, &Detail::InvokeStateless<T, R, A, F>, nullptr, 0);
+        }
+        return *this;
     }
 
     // Editor hooks: after an edit, and just before the asset is saved.
@@ -238,20 +265,6 @@ public:
     const TypeInfo& Info() const { return _info; }
 
 private:
-    template <class R, class A, class Target>
-    TypeBuilder& AddMethod(std::string name, MethodInfo::InvokeFn invoke, Target target)
-    {
-        if (_fresh) {
-            if constexpr (!std::is_void_v<A>) {
-                CppTypeNames::Note<std::remove_cv_t<std::remove_reference_t<A>>>();
-            }
-            CppTypeNames::Note<R>();
-            _info._methods.emplace_back(std::move(name), &_info, !std::is_void_v<A>, Detail::ArgumentTypeOf<A>(),
-                                        std::type_index(typeid(R)), invoke, target);
-        }
-        return *this;
-    }
-
     TypeInfo& _info;
     bool _fresh;
 };

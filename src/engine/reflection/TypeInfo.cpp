@@ -1,6 +1,10 @@
 #include "engine/reflection/TypeInfo.h"
 
+#include "engine/reflection/CppTypeNames.h"
+#include "engine/reflection/TypeBuilder.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Tarnwick::Engine {
 
@@ -46,6 +50,27 @@ std::vector<const TypeInfo*> TypeInfo::Lineage() const
     }
     std::reverse(lineage.begin(), lineage.end());
     return lineage;
+}
+
+void Detail::ThrowUnconvertibleArgument(const std::string& method, const Value& argument)
+{
+    throw std::invalid_argument("method " + method + " cannot take " + argument.Describe());
+}
+
+void TypeInfo::AddField(std::string_view name, const FieldOperations& operations, std::ptrdiff_t offset)
+{
+    CppTypeNames::Note(*operations.type, operations.typeName);
+    _fields.emplace_back(std::string(name), this, operations, offset);
+}
+
+void TypeInfo::AddMethod(std::string_view name, const MethodSignature& signature, MethodInfo::InvokeFn invoke,
+                         const void* target, std::size_t targetSize)
+{
+    if (signature.hasArgument) {
+        CppTypeNames::Note(*signature.argumentType, signature.argumentName);
+    }
+    CppTypeNames::Note(*signature.resultType, signature.resultName);
+    _methods.emplace_back(std::string(name), this, signature, invoke, target, targetSize);
 }
 
 bool TypeInfo::TryGetEnumValue(std::string_view name, long long& value) const

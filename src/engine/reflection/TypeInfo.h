@@ -4,6 +4,7 @@
 #include "engine/reflection/MethodInfo.h"
 
 #include <any>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -82,6 +83,11 @@ private:
     friend class TypeRegistry;
     template <class T>
     friend class TypeBuilder;
+
+    // Registration, out of line so that each registered member costs its registration one call.
+    void AddField(std::string_view name, const FieldOperations& operations, std::ptrdiff_t offset);
+    void AddMethod(std::string_view name, const MethodSignature& signature, MethodInfo::InvokeFn invoke,
+                   const void* target, std::size_t targetSize);
 
     std::string _name;
     std::type_index _cppType;

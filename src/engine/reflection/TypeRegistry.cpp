@@ -17,26 +17,56 @@ TypeRegistry::TypeRegistry()
     RegisterObject<Object, Object>("Object");
 }
 
-TypeInfo& TypeRegistry::Add(std::string name, std::type_index type, TypeKind kind, const TypeInfo* base, bool& added)
+TypeInfo& TypeRegistry::Add(std::string_view name, std::type_index type, TypeKind kind, const TypeInfo* base,
+                            bool& added)
 {
     auto existing = _byType.find(type);
     if (existing != _byType.end()) {
         if (existing->second->Name() != name) {
-            throw std::logic_error("type " + existing->second->Name() + " registered again as " + name);
+            throw std::logic_error("type " + existing->second->Name() + " registered again as " + std::string(name));
         }
         added = false;
         return *existing->second;
     }
-    if (_byName.count(name) != 0) {
-        throw std::logic_error("two types registered under the name " + name);
+    if (_byName.find(name) != _byName.end()) {
+        throw std::logic_error("two types registered under the name " + std::string(name));
     }
-    _types.push_back(std::make_unique<TypeInfo>(name, type, kind, base));
+    _types.push_back(std::make_unique<TypeInfo>(std::string(name), type, kind, base));
     TypeInfo* info = _types.back().get();
-    _byName.emplace(std::move(name), info);
+    _byName.emplace(std::string(name), info);
     _byType.emplace(type, info);
     _dynamicCache.clear();
     added = true;
     return *info;
+}
+
+TypeInfo& TypeRegistry::AddObject(std::string_view name, std::type_index type, const std::type_info* base,
+                                  TypeInfo::Factory factory, TypeInfo::FromObject fromObject,
+                                  TypeInfo::IsInstanceFn isInstance, bool& added)
+{
+    const TypeInfo* baseInfo = base != nullptr ? Find(*base) : nullptr;
+    if (base != nullptr && baseInfo == nullptr) {
+        throw std::logic_error("register the base of " + std::string(name) + " first");
+    }
+    TypeInfo& info = Add(name, type, TypeKind::Object, baseInfo, added);
+    if (added) {
+        info._factory = factory;
+        info._fromObject = fromObject;
+        info._isInstance = isInstance;
+    }
+    return info;
+}
+
+void TypeRegistry::AddEnum(std::string_view name, std::type_index type,
+                           std::initializer_list<std::pair<std::string_view, long long>> values)
+{
+    bool added = false;
+    TypeInfo& info = Add(name, type, TypeKind::Enum, nullptr, added);
+    if (added) {
+        for (const auto& [valueName, value] : values) {
+            info._enumValues.emplace_back(std::string(valueName), value);
+        }
+    }
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const

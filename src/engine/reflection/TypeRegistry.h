@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/reflection/CompiledTypeName.h"
 #include "engine/reflection/TypeInfo.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,20 +30,20 @@ public:
     // for a root). Registering the same type again returns a builder over the existing entry that
     // adds nothing twice.
     template <class T, class Base>
-    TypeBuilder<T> RegisterObject(std::string name);
+    TypeBuilder<T> RegisterObject(std::string_view name);
 
     // Registers a plain value type embedded by value.
     template <class T>
-    TypeBuilder<T> RegisterRecord(std::string name);
+    TypeBuilder<T> RegisterRecord(std::string_view name);
 
     // Registers a plain class that code creates (a service object), so that it has a name and
     // can carry type-level attributes.
     template <class T>
-    TypeBuilder<T> RegisterClass(std::string name);
+    TypeBuilder<T> RegisterClass(std::string_view name);
 
     // Registers an enumeration with its named values.
     template <class E>
-    void RegisterEnum(std::string name, std::vector<std::pair<std::string, long long>> values);
+    void RegisterEnum(std::string_view name, std::initializer_list<std::pair<std::string_view, long long>> values);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -69,7 +71,13 @@ public:
 
 private:
     TypeRegistry();
-    TypeInfo& Add(std::string name, std::type_index type, TypeKind kind, const TypeInfo* base, bool& added);
+    TypeInfo& Add(std::string_view name, std::type_index type, TypeKind kind, const TypeInfo* base, bool& added);
+    // The shared part of RegisterObject: `base` is null for the root type.
+    TypeInfo& AddObject(std::string_view name, std::type_index type, const std::type_info* base,
+                        TypeInfo::Factory factory, TypeInfo::FromObject fromObject, TypeInfo::IsInstanceFn isInstance,
+                        bool& added);
+    void AddEnum(std::string_view name, std::type_index type,
+                 std::initializer_list<std::pair<std::string_view, long long>> values);
 
     std::vector<std::unique_ptr<TypeInfo>> _types;
     std::map<std::string, TypeInfo*, std::less<>> _byName;
@@ -84,52 +92,42 @@ private:
 namespace Tarnwick::Engine {
 
 template <class T, class Base>
-TypeBuilder<T> TypeRegistry::RegisterObject(std::string name)
+TypeBuilder<T> TypeRegistry::RegisterObject(std::string_view name)
 {
     static_assert(std::is_base_of_v<Object, T>, "RegisterObject takes engine Object types");
     static_assert(std::is_base_of_v<Base, T>, "the base must be a base of the type");
-    const TypeInfo* base = std::is_same_v<T, Object> ? nullptr : Find<Base>();
-    if (!std::is_same_v<T, Object> && base == nullptr) {
-        throw std::logic_error("register the base of " + name + " first");
+    TypeInfo::Factory factory = nullptr;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        factory = &Detail::MakeRegisteredObject<T>;
     }
     bool added = false;
-    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Object, base, added);
-    if (added) {
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            info._factory = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
-        }
-        info._fromObject = [](Object* object) -> void* { return static_cast<void*>(static_cast<T*>(object)); };
-        info._isInstance = [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
-    }
+    TypeInfo& info = AddObject(name, typeid(T), std::is_same_v<T, Object> ? nullptr : &typeid(Base), factory,
+                               &Detail::RegisteredObjectAddress<T>, &Detail::IsRegisteredObject<T>, added);
     return TypeBuilder<T>(info, added);
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::RegisterRecord(std::string name)
+TypeBuilder<T> TypeRegistry::RegisterRecord(std::string_view name)
 {
     bool added = false;
-    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Record, nullptr, added);
+    TypeInfo& info = Add(name, typeid(T), TypeKind::Record, nullptr, added);
     return TypeBuilder<T>(info, added);
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::RegisterClass(std::string name)
+TypeBuilder<T> TypeRegistry::RegisterClass(std::string_view name)
 {
     static_assert(std::is_class_v<T> && !std::is_base_of_v<Object, T>, "RegisterClass takes plain classes");
     bool added = false;
-    TypeInfo& info = Add(std::move(name), typeid(T), TypeKind::Class, nullptr, added);
+    TypeInfo& info = Add(name, typeid(T), TypeKind::Class, nullptr, added);
     return TypeBuilder<T>(info, added);
 }
 
 template <class E>
-void TypeRegistry::RegisterEnum(std::string name, std::vector<std::pair<std::string, long long>> values)
+void TypeRegistry::RegisterEnum(std::string_view name, std::initializer_list<std::pair<std::string_view, long long>> values)
 {
     static_assert(std::is_enum_v<E>, "RegisterEnum takes enumerations");
-    bool added = false;
-    TypeInfo& info = Add(std::move(name), typeid(E), TypeKind::Enum, nullptr, added);
-    if (added) {
-        info._enumValues = std::move(values);
-    }
+    AddEnum(name, typeid(E), values);
 }
 
 } // namespace Tarnwick::Engine

@@ -49,6 +49,13 @@ inline const char* JsonKind(const nlohmann::json& json)
     return json.type_name();
 }
 
+// Fails the load with "expected WHAT, found KIND" (kept out of line: every codec shares it).
+[[noreturn]] void FailExpected(ContentReader& reader, const char* what, const nlohmann::json& json);
+
+// Reads a whole number in [min, max], failing the load otherwise; one function for every integer
+// type, so that each type's codec is only a call and a conversion.
+long double ReadWholeNumber(const nlohmann::json& json, ContentReader& reader, long long min, unsigned long long max);
+
 inline double ShortestDecimal(float value)
 {
     if (!std::isfinite(value)) {
@@ -90,7 +97,7 @@ struct ValueCodec<bool> {
     static void Read(bool& out, const nlohmann::json& json, ContentReader& reader)
     {
         if (!json.is_boolean()) {
-            reader.Fail(std::string("expected true or false, found ") + Detail::JsonKind(json));
+            Detail::FailExpected(reader, "true or false", json);
         }
         out = json.get<bool>();
     }
@@ -102,22 +109,8 @@ template <class T>
 struct ValueCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(T& out, const nlohmann::json& json, ContentReader& reader)
     {
-        long double number = 0;
-        if (json.is_number_unsigned()) {
-            number = static_cast<long double>(json.get<std::uint64_t>());
-        } else if (json.is_number_integer()) {
-            number = static_cast<long double>(json.get<std::int64_t>());
-        } else if (json.is_number_float() && std::floor(json.get<double>()) == json.get<double>()) {
-            number = static_cast<long double>(json.get<double>());
-        } else {
-            reader.Fail("expected a whole number, found " + (json.is_number() ? json.dump() : std::string(Detail::JsonKind(json))));
-        }
-        if (number < static_cast<long double>(std::numeric_limits<T>::min()) ||
-            number > static_cast<long double>(std::numeric_limits<T>::max())) {
-            reader.Fail("the number " + json.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
-                        " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
-        }
-        out = static_cast<T>(number);
+        out = static_cast<T>(Detail::ReadWholeNumber(json, reader, static_cast<long long>(std::numeric_limits<T>::min()),
+                                                     static_cast<unsigned long long>(std::numeric_limits<T>::max())));
     }
     static nlohmann::json Write(const T& value, ContentWriter&) { return value; }
     static void Copy(T& destination, const T& source, const CloneMap&) { destination = source; }
@@ -128,7 +121,7 @@ struct ValueCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(T& out, const nlohmann::json& json, ContentReader& reader)
     {
         if (!json.is_number()) {
-            reader.Fail(std::string("expected a number, found ") + Detail::JsonKind(json));
+            Detail::FailExpected(reader, "a number", json);
         }
         out = json.get<T>();
     }
@@ -150,7 +143,7 @@ struct ValueCodec<std::string> {
     static void Read(std::string& out, const nlohmann::json& json, ContentReader& reader)
     {
         if (!json.is_string()) {
-            reader.Fail(std::string("expected a text, found ") + Detail::JsonKind(json));
+            Detail::FailExpected(reader, "a text", json);
         }
         out = json.get<std::string>();
     }
@@ -179,7 +172,7 @@ struct FloatArrayCodec {
         for (int i = 0; i < N; ++i) {
             if (!json[static_cast<std::size_t>(i)].is_number()) {
                 ContentReader::Scope scope(reader, static_cast<std::size_t>(i));
-                reader.Fail(std::string("expected a number, found ") + JsonKind(json[static_cast<std::size_t>(i)]));
+                FailExpected(reader, "a number", json[static_cast<std::size_t>(i)]);
             }
             out[i] = json[static_cast<std::size_t>(i)].template get<float>();
         }
@@ -296,7 +289,7 @@ struct ValueCodec<std::vector<E>> {
     static void Read(std::vector<E>& out, const nlohmann::json& json, ContentReader& reader)
     {
         if (!json.is_array()) {
-            reader.Fail(std::string("expected an array, found ") + Detail::JsonKind(json));
+            Detail::FailExpected(reader, "an array", json);
         }
         out.clear();
         out.resize(json.size());

@@ -43,7 +43,7 @@ public:
     template <class T>
     T* AddComponent()
     {
-        return static_cast<T*>(AddComponentInstance(std::make_shared<T>()));
+        return static_cast<T*>(AddComponentInstance(std::static_pointer_cast<Component>(OwnObject(new T()))));
     }
 
     // The first component that is a T (including the Transform), or nullptr.

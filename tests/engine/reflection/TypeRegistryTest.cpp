@@ -33,6 +33,15 @@ public:
     int Twice() const { return count * 2; }
 };
 
+// One field of each width and signedness the integer reader serves.
+struct WholeNumbers {
+    std::int8_t tiny = 0;
+    std::uint8_t byte = 0;
+    unsigned count = 0;
+    std::int64_t wide = 0;
+    std::uint64_t wideUnsigned = 0;
+};
+
 class DerivedHolder : public Holder {
 public:
     std::string label;
@@ -61,6 +70,12 @@ void RegisterTestTypes()
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.RegisterEnum<Shade>("TestShade", {{"Light", 0}, {"Dark", 1}});
     registry.RegisterRecord<Pair>("TestPair").Field("first", &Pair::first).Field("second", &Pair::second);
+    registry.RegisterRecord<WholeNumbers>("TestWholeNumbers")
+        .Field("tiny", &WholeNumbers::tiny)
+        .Field("byte", &WholeNumbers::byte)
+        .Field("count", &WholeNumbers::count)
+        .Field("wide", &WholeNumbers::wide)
+        .Field("wideUnsigned", &WholeNumbers::wideUnsigned);
     registry.RegisterObject<Holder, Object>("TestHolder")
         .Field("count", &Holder::count)
         .Field("ratio", &Holder::ratio)
@@ -182,6 +197,61 @@ TEST_F(TypeRegistryTest, WrongValuesFailWithTheirPath)
             EXPECT_NE(error.Message().find(c.fragment), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(TypeRegistryTest, WholeNumbersReadUpToTheLimitsOfTheirFieldType)
+{
+    const TypeInfo& type = *TypeRegistry::Instance().Find("TestWholeNumbers");
+    struct Case {
+        const char* field;
+        const char* lowest;
+        const char* highest;
+        const char* below; // nullptr: the JSON number itself cannot go lower than `lowest`
+        const char* above; // nullptr: the JSON number itself cannot go higher than `highest`
+    };
+    const Case cases[] = {
+        {"tiny", "-128", "127", "-129", "128"},
+        {"byte", "0", "255", "-1", "256"},
+        {"count", "0", "4294967295", "-1", "4294967296"},
+        {"wide", "-9223372036854775808", "9223372036854775807", nullptr, "9223372036854775808"},
+        {"wideUnsigned", "0", "18446744073709551615", "-1", nullptr},
+    };
+    for (const Case& c : cases) {
+        const FieldInfo& field = *type.FindField(c.field);
+        for (const char* limit : {c.lowest, c.highest}) {
+            WholeNumbers numbers;
+            MapReader reader;
+            field.Read(&numbers, nlohmann::json::parse(limit), reader);
+            NoWriterReferences writer;
+            EXPECT_EQ(field.Write(&numbers, writer).dump(), limit) << c.field;
+        }
+        for (const char* outside : {c.below, c.above}) {
+            if (outside == nullptr) {
+                continue;
+            }
+            WholeNumbers numbers;
+            MapReader reader;
+            try {
+                field.Read(&numbers, nlohmann::json::parse(outside), reader);
+                ADD_FAILURE() << c.field << " took " << outside;
+            } catch (const ContentError& error) {
+                EXPECT_EQ(error.Message(), std::string("the number ") + outside + " is out of range (" + c.lowest +
+                                               " to " + c.highest + ")");
+            }
+        }
+    }
+}
+
+TEST_F(TypeRegistryTest, MadeObjectsAreSharedOwnersOfThemselves)
+{
+    const TypeInfo& type = *TypeRegistry::Instance().Find("TestWeighedHolder");
+    std::shared_ptr<Object> made = type.Create();
+    ASSERT_NE(dynamic_cast<WeighedHolder*>(made.get()), nullptr);
+    EXPECT_EQ(made->weak_from_this().lock(), made);
+    Ref<Holder> reference(dynamic_cast<Holder*>(made.get()));
+    EXPECT_EQ(reference.Get(), dynamic_cast<Holder*>(made.get()));
+    made.reset();
+    EXPECT_TRUE(reference.IsNone());
 }
 
 TEST_F(TypeRegistryTest, MethodsAreCalledByNameWithConvertedArguments)
