@@ -26,6 +26,8 @@ function run(command, args) {
             }
         } else if (line.includes('ERROR')) {
             console.error(line);
+        } else if (line.startsWith('pause cost')) {
+            console.log(`${command === process.execPath ? 'wasm' : 'native'}: ${line}`);
         }
     }
     return { times, counters };

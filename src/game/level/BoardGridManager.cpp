@@ -88,11 +88,11 @@ BoardGridManager::BoardGridManager(std::shared_ptr<Board> board)
       _boardSpotGrid(RequireLayer<ISpot>(*_board, "spot")), _terminalGrid(_board->GetLayer<ITerminal>()),
       _collectableGrid(RequireLayer<ICollectableContainer>(*_board, "collectable-container")),
       _colorGrid(std::make_unique<Framework::Grid<ColorCell>>(_board->Columns(), _board->Rows())),
-      _availableCells(_blockGrid->Size()), _trialBlockGrid(_board->Columns(), _board->Rows()),
-      _matchSearch(_board->Columns(), _board->Rows())
+      _availableCells(_blockGrid->Size()), _matchSearch(_board->Columns(), _board->Rows())
 {
     // Room for the shapes the game deals; a larger tile grows the list once.
     _shapeBlocks.reserve(16);
+    _projectedCells.reserve(16);
     _cellRules.resize(static_cast<std::size_t>(_blockGrid->Size()));
 }
 
@@ -163,8 +163,9 @@ void BoardGridManager::CollectProjections(const TileController& tile)
             boxes[index] = block->GetBounds();
         }
     }
-    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
-        const ISpot* spot = _availableCells.Contains(cell) ? _boardSpotGrid->GetCellValue(cell).Get() : nullptr;
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (int cell = 0; cell < static_cast<int>(spots.size()); ++cell) {
+        const ISpot* spot = _availableCells.Contains(cell) ? spots[static_cast<std::size_t>(cell)].Content().Get() : nullptr;
         if (spot == nullptr) {
             continue;
         }
@@ -184,11 +185,8 @@ void BoardGridManager::RecordGoodPosition(const TileController& tile)
     _lastDragGoodPosition.IsValid = true;
     _lastDragGoodPosition.SpotPositions.Clear();
 
-    for (int cell = 0; cell < _trialBlockGrid.Size(); ++cell) {
-        _trialBlockGrid.SetCellValue(cell, _blockGrid->GetCellValue(cell));
-    }
+    _projectedCells.clear();
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
-    std::size_t used = 0;
     for (const Projection& projection : _projections) {
         ISpot* spot = _boardSpotGrid->GetCellValue(projection.cell).Get();
         if (spot == nullptr) {
@@ -198,13 +196,7 @@ void BoardGridManager::RecordGoodPosition(const TileController& tile)
         if (ListSpot(projection.cell) && !color.IsNone()) {
             spot->SetProjectionColor(color);
         }
-        if (used == _trialBlocks.size()) {
-            _trialBlocks.push_back(std::make_shared<Block>(color, spot->GetTransform()));
-        } else {
-            *_trialBlocks[used] = Block(color, spot->GetTransform());
-        }
-        _trialBlockGrid.SetCellValue(projection.cell, Engine::Ref<IBlock>(_trialBlocks[used]));
-        ++used;
+        _projectedCells.push_back(projection.cell);
     }
 }
 
@@ -226,16 +218,12 @@ bool BoardGridManager::ListSpot(int cell)
 void BoardGridManager::PreviewMatch(const TileController& tile)
 {
     Engine::Ref<ITerminal> origin;
-    if (_terminalGrid == nullptr || !_matchSearch.Find(_trialBlockGrid, *_terminalGrid, origin)) {
+    if (_terminalGrid == nullptr || !_matchSearch.Find(*_blockGrid, _projectedCells, *_terminalGrid, origin)) {
         ResetGlow(tile);
         return;
     }
     SetTileGlow(tile, true);
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(_matchSearch.Covers(cell));
-        }
-    }
+    SetBoardGlow(true);
 }
 
 void BoardGridManager::CancelDrag(const TileController& tile)
@@ -259,9 +247,15 @@ void BoardGridManager::ResetLastSelection()
 void BoardGridManager::ResetGlow(const TileController& tile)
 {
     SetTileGlow(tile, false);
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(false);
+    SetBoardGlow(false);
+}
+
+void BoardGridManager::SetBoardGlow(bool showMatch)
+{
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
+    for (std::size_t cell = 0; cell < blocks.size(); ++cell) {
+        if (IBlock* block = blocks[cell].Content().Get()) {
+            block->SetGlowState(showMatch && _matchSearch.Covers(static_cast<int>(cell)));
         }
     }
 }
@@ -281,12 +275,7 @@ bool BoardGridManager::TryDropTile(TileController& tile)
     if (_lastDragGoodPosition.IsValid) {
         tile.GetTransform().SetPosition(_lastDragGoodPosition.Position);
     }
-
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(false);
-        }
-    }
+    SetBoardGlow(false);
     UpdatePlacementRules();
 
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
@@ -310,9 +299,15 @@ int BoardGridManager::FindTarget(const TileBlockController& block, std::span<con
 {
     const Engine::Bounds box = block.GetBounds();
     const ColorPrototypeSO* color = block.GetColor().Get();
-    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
-        const ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get();
-        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition()) || !AcceptsBlock(cell, color)) {
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (int cell = 0; cell < static_cast<int>(spots.size()); ++cell) {
+        // The cell's rule first: it is a table read, where the spot's world position is a walk
+        // up its transforms.
+        if (!AcceptsBlock(cell, color)) {
+            continue;
+        }
+        const ISpot* spot = spots[static_cast<std::size_t>(cell)].Content().Get();
+        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition())) {
             continue;
         }
         // Two blocks of one tile never share a cell: the layer would keep only one of them.
@@ -359,20 +354,28 @@ void BoardGridManager::EvaluateTerminals()
     if (_terminalGrid == nullptr) {
         return;
     }
-    for (int cell = 0; cell < _terminalGrid->Size(); ++cell) {
-        ITerminal* terminal = _terminalGrid->GetCellValue(cell).Get();
+    const std::span<const GridContent<ITerminal>> terminals = _terminalGrid->GetCells();
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
+    for (std::size_t cell = 0; cell < terminals.size(); ++cell) {
+        ITerminal* terminal = terminals[cell].Content().Get();
         if (terminal == nullptr) {
             continue;
         }
-        const GridCross cross = _blockGrid->GetGridCross(cell);
+        const GridCross cross = _colorGrid->GetCross(_colorGrid->GetPosition(static_cast<int>(cell)));
         for (int direction = 1; direction < GridCross::Count(); ++direction) {
-            Engine::Ref<IBlock> block;
-            if (_blockGrid->TryGetCellValue(cross[direction], block)) {
+            if (HoldsBlock(blocks, cross[direction])) {
                 terminal->SetConnectState(true);
                 break;
             }
         }
     }
+}
+
+bool BoardGridManager::HoldsBlock(std::span<const GridContent<IBlock>> blocks, const GridPosition& position) const
+{
+    const int cell = position.FlattedPosition();
+    return _colorGrid->IsValidPosition(position) && cell >= 0 && cell < static_cast<int>(blocks.size()) &&
+           blocks[static_cast<std::size_t>(cell)].HasContent();
 }
 
 bool BoardGridManager::Resolve(std::shared_ptr<MatchCollection>& matchCollection)
@@ -449,7 +452,7 @@ int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrie
             for (const ShapeBlock& block : _shapeBlocks) {
                 const int cell = x + block.column + (y + block.row) * columns;
                 if (_availableCells.Add(cell)) {
-                    output[static_cast<std::size_t>(start++)] = _blockGrid->GetPosition(cell);
+                    output[static_cast<std::size_t>(start++)] = _colorGrid->GetPosition(cell);
                 }
             }
             if (firstOnly) {
@@ -498,18 +501,19 @@ void BoardGridManager::UpdatePlacementRules()
         const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
         FillColorGrid(*_colorGrid, All(occupied), count);
     }
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        _cellRules[static_cast<std::size_t>(cell)] = RuleOf(cell);
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (std::size_t cell = 0; cell < spots.size(); ++cell) {
+        _cellRules[cell] = RuleOf(static_cast<int>(cell), spots[cell].HasContent());
     }
     _rulesBlockChanges = blockChanges;
     _rulesSpotChanges = spotChanges;
     _rulesBuilt = true;
 }
 
-BoardGridManager::CellRule BoardGridManager::RuleOf(int cell) const
+BoardGridManager::CellRule BoardGridManager::RuleOf(int cell, bool hasSpot) const
 {
     CellRule rule;
-    if (_boardSpotGrid->GetCellValue(cell).IsNone()) {
+    if (!hasSpot) {
         return rule;
     }
     const ColorCell& colors = _colorGrid->GetContent(cell).Content();
@@ -529,9 +533,11 @@ void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span
     for (int cell = 0; cell < grid.Size(); ++cell) {
         grid.SetContent(ColorCell(), cell);
     }
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
     for (int index = 0; index < occupiedTileAmount; ++index) {
         const GridPosition& occupied = occupiedPositions[static_cast<std::size_t>(index)];
-        const ColorPrototypeSO* color = _blockGrid->GetCellValue(occupied.FlattedPosition())->GetColor().Get();
+        const ColorPrototypeSO* color =
+            blocks[static_cast<std::size_t>(occupied.FlattedPosition())].Content()->GetColor().Get();
         const GridCross cross = grid.GetCross(occupied);
         for (int direction = 0; direction < GridCross::Count(); ++direction) {
             const GridPosition& around = cross[direction];
