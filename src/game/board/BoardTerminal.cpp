@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeRegistry.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Tarnwick::Game {
 
@@ -17,11 +18,16 @@ void BoardTerminal::SetConnectState(bool state)
 
 bool BoardTerminal::IsCompatible(const ITerminal& other) const
 {
-    if (other.GetConnectionType() != _terminalConnection) {
+    // The match search asks this for every pair of terminals a group touches. Between two board
+    // terminals (the usual case) it reads the other's fields directly instead of through two
+    // interface calls, which WebAssembly cannot inline.
+    const auto* board = typeid(other) == typeid(BoardTerminal) ? static_cast<const BoardTerminal*>(&other) : nullptr;
+    const TerminalConnection connection = board != nullptr ? board->_terminalConnection : other.GetConnectionType();
+    if (connection != _terminalConnection) {
         return false;
     }
-    const glm::vec3 here = GetWorldPosition();
-    const glm::vec3 there = other.GetWorldPosition();
+    const glm::vec3 here = BoardTileItem::GetWorldPosition();
+    const glm::vec3 there = board != nullptr ? board->BoardTileItem::GetWorldPosition() : other.GetWorldPosition();
     const float dx = std::fabs(there.x - here.x);
     const float dz = std::fabs(there.z - here.z);
     switch (_terminalConnection) {
