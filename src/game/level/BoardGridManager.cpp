@@ -110,9 +110,8 @@ void BoardGridManager::Clear()
 
 bool BoardGridManager::CanDropTile(const TileController& tile)
 {
-    Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
     for (const TileOrientation orientation : DropOrder) {
-        if (AddAvailablePositions(tile, orientation, All(output), true) > 0) {
+        if (AddAvailablePositions(tile, orientation, true) > 0) {
             return true;
         }
     }
@@ -137,10 +136,8 @@ void BoardGridManager::SelectTile(const TileController& tile)
 
 void BoardGridManager::DragTile(const TileController& tile)
 {
-    {
-        Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
-        GetAvailableSlots(tile, tile.GetOrientation(), All(output));
-    }
+    // Only the set of available cells is read here: no position array is rented and filled.
+    AddAvailablePositions(tile, tile.GetOrientation(), false);
     CollectProjections(tile);
     if (_projections.size() >= tile.GetBlocks().size()) {
         RecordGoodPosition(tile);
@@ -417,11 +414,15 @@ bool BoardGridManager::TryResolveMatch(const IBoardGrid<IBlock>& blockGrid,
 int BoardGridManager::GetAvailableSlots(const TileController& tile, TileOrientation orientation,
                                         std::span<GridPosition> output)
 {
-    return AddAvailablePositions(tile, orientation, output, false);
+    const int count = AddAvailablePositions(tile, orientation, false);
+    const std::span<const int> cells = _availableCells.Members();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        output[index] = _colorGrid->GetPosition(cells[index]);
+    }
+    return count;
 }
 
-int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation,
-                                            std::span<GridPosition> output, bool firstOnly)
+int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation, bool firstOnly)
 {
     UpdatePlacementRules();
     _availableCells.Clear();
@@ -443,24 +444,20 @@ int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrie
     // anchor is a good part of the search in WebAssembly.
     const int columns = _blockGrid->Columns();
     const int rows = _blockGrid->Rows();
-    int start = 0;
     for (int y = -lowRow; y < rows - highRow; ++y) {
         for (int x = -lowColumn; x < columns - highColumn; ++x) {
             if (!AcceptsPlacement(x + y * columns, columns)) {
                 continue;
             }
             for (const ShapeBlock& block : _shapeBlocks) {
-                const int cell = x + block.column + (y + block.row) * columns;
-                if (_availableCells.Add(cell)) {
-                    output[static_cast<std::size_t>(start++)] = _colorGrid->GetPosition(cell);
-                }
+                _availableCells.Add(x + block.column + (y + block.row) * columns);
             }
             if (firstOnly) {
-                return start;
+                return _availableCells.Count();
             }
         }
     }
-    return start;
+    return _availableCells.Count();
 }
 
 bool BoardGridManager::ListShape(const TileController& tile, TileOrientation orientation)
@@ -496,11 +493,7 @@ void BoardGridManager::UpdatePlacementRules()
     if (_rulesBuilt && blockChanges == _rulesBlockChanges && spotChanges == _rulesSpotChanges) {
         return;
     }
-    {
-        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
-        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
-        FillColorGrid(*_colorGrid, All(occupied), count);
-    }
+    FillColorGrid(*_colorGrid);
     const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
     for (std::size_t cell = 0; cell < spots.size(); ++cell) {
         _cellRules[cell] = RuleOf(static_cast<int>(cell), spots[cell].HasContent());
@@ -527,17 +520,20 @@ BoardGridManager::CellRule BoardGridManager::RuleOf(int cell, bool hasSpot) cons
     return rule;
 }
 
-void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
-                                     int occupiedTileAmount) const
+void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid) const
 {
     for (int cell = 0; cell < grid.Size(); ++cell) {
         grid.SetContent(ColorCell(), cell);
     }
+    // The occupied cells in flattened order, read off the layer's cells in place.
     const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
-    for (int index = 0; index < occupiedTileAmount; ++index) {
-        const GridPosition& occupied = occupiedPositions[static_cast<std::size_t>(index)];
-        const ColorPrototypeSO* color =
-            blocks[static_cast<std::size_t>(occupied.FlattedPosition())].Content()->GetColor().Get();
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        const IBlock* block = blocks[index].Content().Get();
+        if (block == nullptr) {
+            continue;
+        }
+        const ColorPrototypeSO* color = block->GetColor().Get();
+        const GridPosition occupied = grid.GetPosition(static_cast<int>(index));
         const GridCross cross = grid.GetCross(occupied);
         for (int direction = 0; direction < GridCross::Count(); ++direction) {
             const GridPosition& around = cross[direction];

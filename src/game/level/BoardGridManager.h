@@ -144,10 +144,9 @@ private:
     // Tries every anchor at which all of the tile's blocks lie on the board, in flattened order
     // of the anchor (anchors may lie outside the board, and on cells without a spot). Each
     // placement whose every block lands on a cell that accepts it adds its cells to
-    // _availableCells and to output; with `firstOnly` the walk stops at the first such placement.
-    // Returns the number of cells written.
-    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output,
-                              bool firstOnly);
+    // _availableCells; with `firstOnly` the walk stops at the first such placement. Returns the
+    // number of distinct cells added.
+    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, bool firstOnly);
     // Lists the blocks of the tile's shape in that orientation into _shapeBlocks; false when the
     // shape lacks some of the tile's blocks (a block gone, or no shape at all), since such a tile
     // never fits.
@@ -168,8 +167,7 @@ private:
     // The rule of the cell as the colour grid gives it; `hasSpot`: a spot stands on the cell.
     CellRule RuleOf(int cell, bool hasSpot) const;
     // Builds the colour grid from the occupied cells of the block layer.
-    void FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
-                       int occupiedTileAmount) const;
+    void FillColorGrid(Framework::Grid<ColorCell>& grid) const;
     // The placement rule for one block, shared by the availability search and the drop: the cell
     // holds a spot and no block, and every board block next to it has the block's colour. Reads
     // the cell rules as last updated.
