@@ -1,6 +1,7 @@
 #include "game/board/BoardTerminal.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -26,8 +27,10 @@ bool BoardTerminal::IsCompatible(const ITerminal& other) const
     if (connection != _terminalConnection) {
         return false;
     }
-    const glm::vec3 here = BoardTileItem::GetWorldPosition();
-    const glm::vec3 there = board != nullptr ? board->BoardTileItem::GetWorldPosition() : other.GetWorldPosition();
+    // The transforms through the scene objects, whose accessors are inline.
+    const glm::vec3 here = GetSceneObject().GetTransform().GetPosition();
+    const glm::vec3 there =
+        board != nullptr ? board->GetSceneObject().GetTransform().GetPosition() : other.GetWorldPosition();
     const float dx = std::fabs(there.x - here.x);
     const float dz = std::fabs(there.z - here.z);
     switch (_terminalConnection) {
