@@ -2,6 +2,11 @@
 // line per case: its name, the median time per iteration in nanoseconds and its counters.
 // `--filter=TEXT` runs only the cases whose name contains TEXT; `--min-time=SECONDS` sets how
 // long each measured round lasts at least (0.1 s by default).
+//
+// A case that pauses its timing in every iteration (to put the board back untimed) would also
+// time part of the two clock reads around each pause; what that costs differs a lot between
+// platforms (a clock read in WebAssembly is a call out to JavaScript), so it is measured once at
+// start, printed, and taken off each pause.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,6 +42,8 @@ using benchmark::State;
 using benchmark::internal::Benchmark;
 
 constexpr int MeasuredRounds = 5;
+// Pauses per round of the pause cost's measurement.
+constexpr std::size_t CalibrationPauses = 200000;
 
 struct Round {
     double nanosecondsPerIteration = 0.0;
@@ -44,19 +51,46 @@ struct Round {
     std::vector<std::pair<std::string, double>> counters;
 };
 
+// The timed seconds one pause adds to a round, set once at start.
+double pauseSeconds = 0.0;
+
 Round RunRound(const Benchmark& benchmark, std::int64_t argument, std::size_t iterations)
 {
     State state(argument, iterations);
     benchmark.Run(state);
     Round round;
     round.error = state.Error();
-    const double seconds = state.Seconds();
+    const double seconds =
+        std::max(0.0, state.Seconds() - pauseSeconds * static_cast<double>(state.Pauses()));
     round.nanosecondsPerIteration =
         state.Iterations() > 0 ? seconds * 1e9 / static_cast<double>(state.Iterations()) : 0.0;
     for (const auto& [name, counter] : state.counters) {
         round.counters.emplace_back(name, counter.Report(seconds));
     }
     return round;
+}
+
+void PauseOnly(State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        state.ResumeTiming();
+    }
+}
+
+// The timed time per iteration of a loop that does nothing but pause and resume: the median of
+// the measured rounds.
+double MeasurePauseSeconds()
+{
+    const Benchmark pauseOnly("pause", PauseOnly);
+    std::vector<double> rounds;
+    for (int measured = 0; measured < MeasuredRounds; ++measured) {
+        State state(0, CalibrationPauses);
+        pauseOnly.Run(state);
+        rounds.push_back(state.Seconds() / static_cast<double>(CalibrationPauses));
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds[rounds.size() / 2];
 }
 
 void RunCase(const Benchmark& benchmark, const std::string& name, std::int64_t argument, double minimumSeconds)
@@ -109,6 +143,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    pauseSeconds = MeasurePauseSeconds();
+    std::printf("pause cost %.1f ns, taken off each pause\n", pauseSeconds * 1e9);
     for (const Benchmark* benchmark : benchmark::internal::Registered()) {
         // A case without arguments runs once, named as it is.
         const bool plain = benchmark->Arguments().empty();

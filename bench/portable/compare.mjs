@@ -26,13 +26,19 @@ function run(command, args) {
             }
         } else if (line.includes('ERROR')) {
             console.error(line);
+        } else if (line.startsWith('pause cost')) {
+            console.log(`${command === process.execPath ? 'wasm' : 'native'}: ${line}`);
         }
     }
     return { times, counters };
 }
 
 const { times: nativeTimes, counters: nativeCounters } = run(native, options);
-const { times: wasmTimes, counters: wasmCounters } = run(process.execPath, [wasm, ...options]);
+// V8 first runs WebAssembly through its baseline compiler and swaps in optimised code for a
+// function only after it has run hot for a while, at the next call; a long loop can keep the
+// baseline code for a whole round. Compiling every function optimised up front (--no-liftoff)
+// compares the optimised code the native program also runs, not when V8 gets round to it.
+const { times: wasmTimes, counters: wasmCounters } = run(process.execPath, ['--no-liftoff', wasm, ...options]);
 const micro = (ns) => (ns / 1000).toFixed(2).padStart(12);
 console.log(`${'case'.padEnd(36)} ${'native us'.padStart(12)} ${'wasm us'.padStart(12)} ${'wasm/native'.padStart(12)}`);
 for (const [name, nativeNs] of nativeTimes) {

@@ -58,7 +58,11 @@ public:
     State(std::int64_t argument, std::size_t iterations) : _argument(argument), _remaining(iterations) {}
 
     std::int64_t range(std::size_t index = 0) const { return index == 0 ? _argument : 0; }
-    void PauseTiming() { _elapsed += Clock::now() - _start; }
+    void PauseTiming()
+    {
+        _elapsed += Clock::now() - _start;
+        ++_pauses;
+    }
     void ResumeTiming() { _start = Clock::now(); }
     void SkipWithError(const char* message)
     {
@@ -69,6 +73,9 @@ public:
     const std::string& Error() const { return _error; }
     double Seconds() const { return std::chrono::duration<double>(_elapsed).count(); }
     std::size_t Iterations() const { return _done; }
+    // How many times the timing was paused: each pause leaves part of two clock reads in the
+    // timed time, which the runner takes off (see PortableMain.cpp).
+    std::size_t Pauses() const { return _pauses; }
     // Google Benchmark's spelling, for the benchmarks' own use.
     std::int64_t iterations() const { return static_cast<std::int64_t>(_done); }
 
@@ -118,6 +125,7 @@ private:
     std::int64_t _argument;
     std::size_t _remaining;
     std::size_t _done = 0;
+    std::size_t _pauses = 0;
     bool _stopped = false;
     Clock::time_point _start{};
     Clock::duration _elapsed{};

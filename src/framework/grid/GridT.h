@@ -4,6 +4,7 @@
 #include "framework/grid/GridContent.h"
 
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
         }
         return Cell(flattedPosition);
     }
+
+    // Every cell in flattened order: a whole-grid read without a call or a bounds check per cell.
+    std::span<const GridContent<T>> Contents() const { return _content; }
 
     // False and `content` cleared when (x, y) lies outside the grid or the cell is empty;
     // otherwise true and the cell's content.

@@ -44,6 +44,7 @@ public:
 
     const Value& GetCellValue(int index) const override { return _grid.GetContent(index).Content(); }
     const Value& GetCellValue(int column, int row) const override { return _grid.GetContent(column, row).Content(); }
+    std::span<const GridContent<T>> GetCells() const override { return _grid.Contents(); }
 
     int GetDistinctPositions(std::span<const GridPosition> exclude, std::span<GridPosition> output) const override
     {

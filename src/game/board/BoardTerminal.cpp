@@ -1,8 +1,10 @@
 #include "game/board/BoardTerminal.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Tarnwick::Game {
 
@@ -17,11 +19,18 @@ void BoardTerminal::SetConnectState(bool state)
 
 bool BoardTerminal::IsCompatible(const ITerminal& other) const
 {
-    if (other.GetConnectionType() != _terminalConnection) {
+    // The match search asks this for every pair of terminals a group touches. Between two board
+    // terminals (the usual case) it reads the other's fields directly instead of through two
+    // interface calls, which WebAssembly cannot inline.
+    const auto* board = typeid(other) == typeid(BoardTerminal) ? static_cast<const BoardTerminal*>(&other) : nullptr;
+    const TerminalConnection connection = board != nullptr ? board->_terminalConnection : other.GetConnectionType();
+    if (connection != _terminalConnection) {
         return false;
     }
-    const glm::vec3 here = GetWorldPosition();
-    const glm::vec3 there = other.GetWorldPosition();
+    // The transforms through the scene objects, whose accessors are inline.
+    const glm::vec3 here = GetSceneObject().GetTransform().GetPosition();
+    const glm::vec3 there =
+        board != nullptr ? board->GetSceneObject().GetTransform().GetPosition() : other.GetWorldPosition();
     const float dx = std::fabs(there.x - here.x);
     const float dz = std::fabs(there.z - here.z);
     switch (_terminalConnection) {

@@ -29,6 +29,7 @@ public:
     }
     const Value& GetCellValue(int index) const override { return _boardGrid.GetCellValue(index); }
     const Value& GetCellValue(int column, int row) const override { return _boardGrid.GetCellValue(column, row); }
+    std::span<const GridContent<T>> GetCells() const override { return _boardGrid.GetCells(); }
     int GetDistinctPositions(std::span<const GridPosition> exclude, std::span<GridPosition> output) const override
     {
         return _boardGrid.GetDistinctPositions(exclude, output);

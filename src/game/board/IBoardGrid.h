@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/grid/GridCellTraits.h"
+#include "framework/grid/GridContent.h"
 #include "framework/grid/GridCross.h"
 #include "framework/grid/GridPosition.h"
 
@@ -13,6 +14,7 @@ using Framework::GridPosition;
 using Framework::GridCross;
 using Framework::GridValue;
 using Framework::GridCellTraits;
+using Framework::GridContent;
 
 // One layer of a board: a grid of board items of one kind (spots, terminals, blocks,
 // collectable containers). One flattened index means the same cell in every layer of a board.
@@ -35,6 +37,9 @@ public:
     // The item at the index, or none when the cell is empty or lies outside the layer.
     virtual const Value& GetCellValue(int index) const = 0;
     virtual const Value& GetCellValue(int column, int row) const = 0;
+    // Every cell of the layer in flattened order (Size entries), valid until the layer is
+    // destroyed: a reader going over the whole layer makes one call instead of one per cell.
+    virtual std::span<const GridContent<T>> GetCells() const = 0;
     // Writes the position of every cell, empty or not, whose flattened index no element of
     // `exclude` has, in flattened order; returns the count.
     virtual int GetDistinctPositions(std::span<const GridPosition> exclude, std::span<GridPosition> output) const = 0;

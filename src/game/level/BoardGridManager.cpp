@@ -88,11 +88,11 @@ BoardGridManager::BoardGridManager(std::shared_ptr<Board> board)
       _boardSpotGrid(RequireLayer<ISpot>(*_board, "spot")), _terminalGrid(_board->GetLayer<ITerminal>()),
       _collectableGrid(RequireLayer<ICollectableContainer>(*_board, "collectable-container")),
       _colorGrid(std::make_unique<Framework::Grid<ColorCell>>(_board->Columns(), _board->Rows())),
-      _availableCells(_blockGrid->Size()), _trialBlockGrid(_board->Columns(), _board->Rows()),
-      _matchSearch(_board->Columns(), _board->Rows())
+      _availableCells(_blockGrid->Size()), _matchSearch(_board->Columns(), _board->Rows())
 {
     // Room for the shapes the game deals; a larger tile grows the list once.
     _shapeBlocks.reserve(16);
+    _projectedCells.reserve(16);
     _cellRules.resize(static_cast<std::size_t>(_blockGrid->Size()));
 }
 
@@ -110,9 +110,8 @@ void BoardGridManager::Clear()
 
 bool BoardGridManager::CanDropTile(const TileController& tile)
 {
-    Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
     for (const TileOrientation orientation : DropOrder) {
-        if (AddAvailablePositions(tile, orientation, All(output), true) > 0) {
+        if (AddAvailablePositions(tile, orientation, true) > 0) {
             return true;
         }
     }
@@ -137,10 +136,8 @@ void BoardGridManager::SelectTile(const TileController& tile)
 
 void BoardGridManager::DragTile(const TileController& tile)
 {
-    {
-        Engine::ArrayLease<GridPosition> output = RentPositions(_blockGrid->Size());
-        GetAvailableSlots(tile, tile.GetOrientation(), All(output));
-    }
+    // Only the set of available cells is read here: no position array is rented and filled.
+    AddAvailablePositions(tile, tile.GetOrientation(), false);
     CollectProjections(tile);
     if (_projections.size() >= tile.GetBlocks().size()) {
         RecordGoodPosition(tile);
@@ -163,8 +160,9 @@ void BoardGridManager::CollectProjections(const TileController& tile)
             boxes[index] = block->GetBounds();
         }
     }
-    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
-        const ISpot* spot = _availableCells.Contains(cell) ? _boardSpotGrid->GetCellValue(cell).Get() : nullptr;
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (int cell = 0; cell < static_cast<int>(spots.size()); ++cell) {
+        const ISpot* spot = _availableCells.Contains(cell) ? spots[static_cast<std::size_t>(cell)].Content().Get() : nullptr;
         if (spot == nullptr) {
             continue;
         }
@@ -184,11 +182,8 @@ void BoardGridManager::RecordGoodPosition(const TileController& tile)
     _lastDragGoodPosition.IsValid = true;
     _lastDragGoodPosition.SpotPositions.Clear();
 
-    for (int cell = 0; cell < _trialBlockGrid.Size(); ++cell) {
-        _trialBlockGrid.SetCellValue(cell, _blockGrid->GetCellValue(cell));
-    }
+    _projectedCells.clear();
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
-    std::size_t used = 0;
     for (const Projection& projection : _projections) {
         ISpot* spot = _boardSpotGrid->GetCellValue(projection.cell).Get();
         if (spot == nullptr) {
@@ -198,13 +193,7 @@ void BoardGridManager::RecordGoodPosition(const TileController& tile)
         if (ListSpot(projection.cell) && !color.IsNone()) {
             spot->SetProjectionColor(color);
         }
-        if (used == _trialBlocks.size()) {
-            _trialBlocks.push_back(std::make_shared<Block>(color, spot->GetTransform()));
-        } else {
-            *_trialBlocks[used] = Block(color, spot->GetTransform());
-        }
-        _trialBlockGrid.SetCellValue(projection.cell, Engine::Ref<IBlock>(_trialBlocks[used]));
-        ++used;
+        _projectedCells.push_back(projection.cell);
     }
 }
 
@@ -226,16 +215,12 @@ bool BoardGridManager::ListSpot(int cell)
 void BoardGridManager::PreviewMatch(const TileController& tile)
 {
     Engine::Ref<ITerminal> origin;
-    if (_terminalGrid == nullptr || !_matchSearch.Find(_trialBlockGrid, *_terminalGrid, origin)) {
+    if (_terminalGrid == nullptr || !_matchSearch.Find(*_blockGrid, _projectedCells, *_terminalGrid, origin)) {
         ResetGlow(tile);
         return;
     }
     SetTileGlow(tile, true);
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(_matchSearch.Covers(cell));
-        }
-    }
+    SetBoardGlow(true);
 }
 
 void BoardGridManager::CancelDrag(const TileController& tile)
@@ -259,9 +244,15 @@ void BoardGridManager::ResetLastSelection()
 void BoardGridManager::ResetGlow(const TileController& tile)
 {
     SetTileGlow(tile, false);
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(false);
+    SetBoardGlow(false);
+}
+
+void BoardGridManager::SetBoardGlow(bool showMatch)
+{
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
+    for (std::size_t cell = 0; cell < blocks.size(); ++cell) {
+        if (IBlock* block = blocks[cell].Content().Get()) {
+            block->SetGlowState(showMatch && _matchSearch.Covers(static_cast<int>(cell)));
         }
     }
 }
@@ -281,12 +272,7 @@ bool BoardGridManager::TryDropTile(TileController& tile)
     if (_lastDragGoodPosition.IsValid) {
         tile.GetTransform().SetPosition(_lastDragGoodPosition.Position);
     }
-
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        if (IBlock* block = _blockGrid->GetCellValue(cell).Get()) {
-            block->SetGlowState(false);
-        }
-    }
+    SetBoardGlow(false);
     UpdatePlacementRules();
 
     const std::vector<Engine::Ref<TileBlockController>>& blocks = tile.GetBlocks();
@@ -310,9 +296,15 @@ int BoardGridManager::FindTarget(const TileBlockController& block, std::span<con
 {
     const Engine::Bounds box = block.GetBounds();
     const ColorPrototypeSO* color = block.GetColor().Get();
-    for (int cell = 0; cell < _boardSpotGrid->Size(); ++cell) {
-        const ISpot* spot = _boardSpotGrid->GetCellValue(cell).Get();
-        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition()) || !AcceptsBlock(cell, color)) {
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (int cell = 0; cell < static_cast<int>(spots.size()); ++cell) {
+        // The cell's rule first: it is a table read, where the spot's world position is a walk
+        // up its transforms.
+        if (!AcceptsBlock(cell, color)) {
+            continue;
+        }
+        const ISpot* spot = spots[static_cast<std::size_t>(cell)].Content().Get();
+        if (spot == nullptr || !IsOver(box, spot->GetWorldPosition())) {
             continue;
         }
         // Two blocks of one tile never share a cell: the layer would keep only one of them.
@@ -359,20 +351,28 @@ void BoardGridManager::EvaluateTerminals()
     if (_terminalGrid == nullptr) {
         return;
     }
-    for (int cell = 0; cell < _terminalGrid->Size(); ++cell) {
-        ITerminal* terminal = _terminalGrid->GetCellValue(cell).Get();
+    const std::span<const GridContent<ITerminal>> terminals = _terminalGrid->GetCells();
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
+    for (std::size_t cell = 0; cell < terminals.size(); ++cell) {
+        ITerminal* terminal = terminals[cell].Content().Get();
         if (terminal == nullptr) {
             continue;
         }
-        const GridCross cross = _blockGrid->GetGridCross(cell);
+        const GridCross cross = _colorGrid->GetCross(_colorGrid->GetPosition(static_cast<int>(cell)));
         for (int direction = 1; direction < GridCross::Count(); ++direction) {
-            Engine::Ref<IBlock> block;
-            if (_blockGrid->TryGetCellValue(cross[direction], block)) {
+            if (HoldsBlock(blocks, cross[direction])) {
                 terminal->SetConnectState(true);
                 break;
             }
         }
     }
+}
+
+bool BoardGridManager::HoldsBlock(std::span<const GridContent<IBlock>> blocks, const GridPosition& position) const
+{
+    const int cell = position.FlattedPosition();
+    return _colorGrid->IsValidPosition(position) && cell >= 0 && cell < static_cast<int>(blocks.size()) &&
+           blocks[static_cast<std::size_t>(cell)].HasContent();
 }
 
 bool BoardGridManager::Resolve(std::shared_ptr<MatchCollection>& matchCollection)
@@ -414,11 +414,15 @@ bool BoardGridManager::TryResolveMatch(const IBoardGrid<IBlock>& blockGrid,
 int BoardGridManager::GetAvailableSlots(const TileController& tile, TileOrientation orientation,
                                         std::span<GridPosition> output)
 {
-    return AddAvailablePositions(tile, orientation, output, false);
+    const int count = AddAvailablePositions(tile, orientation, false);
+    const std::span<const int> cells = _availableCells.Members();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        output[index] = _colorGrid->GetPosition(cells[index]);
+    }
+    return count;
 }
 
-int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation,
-                                            std::span<GridPosition> output, bool firstOnly)
+int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrientation orientation, bool firstOnly)
 {
     UpdatePlacementRules();
     _availableCells.Clear();
@@ -440,24 +444,20 @@ int BoardGridManager::AddAvailablePositions(const TileController& tile, TileOrie
     // anchor is a good part of the search in WebAssembly.
     const int columns = _blockGrid->Columns();
     const int rows = _blockGrid->Rows();
-    int start = 0;
     for (int y = -lowRow; y < rows - highRow; ++y) {
         for (int x = -lowColumn; x < columns - highColumn; ++x) {
             if (!AcceptsPlacement(x + y * columns, columns)) {
                 continue;
             }
             for (const ShapeBlock& block : _shapeBlocks) {
-                const int cell = x + block.column + (y + block.row) * columns;
-                if (_availableCells.Add(cell)) {
-                    output[static_cast<std::size_t>(start++)] = _blockGrid->GetPosition(cell);
-                }
+                _availableCells.Add(x + block.column + (y + block.row) * columns);
             }
             if (firstOnly) {
-                return start;
+                return _availableCells.Count();
             }
         }
     }
-    return start;
+    return _availableCells.Count();
 }
 
 bool BoardGridManager::ListShape(const TileController& tile, TileOrientation orientation)
@@ -493,23 +493,20 @@ void BoardGridManager::UpdatePlacementRules()
     if (_rulesBuilt && blockChanges == _rulesBlockChanges && spotChanges == _rulesSpotChanges) {
         return;
     }
-    {
-        Engine::ArrayLease<GridPosition> occupied = RentPositions(_blockGrid->Size());
-        const int count = _blockGrid->GetAllOccupiedPositions(All(occupied));
-        FillColorGrid(*_colorGrid, All(occupied), count);
-    }
-    for (int cell = 0; cell < _blockGrid->Size(); ++cell) {
-        _cellRules[static_cast<std::size_t>(cell)] = RuleOf(cell);
+    FillColorGrid(*_colorGrid);
+    const std::span<const GridContent<ISpot>> spots = _boardSpotGrid->GetCells();
+    for (std::size_t cell = 0; cell < spots.size(); ++cell) {
+        _cellRules[cell] = RuleOf(static_cast<int>(cell), spots[cell].HasContent());
     }
     _rulesBlockChanges = blockChanges;
     _rulesSpotChanges = spotChanges;
     _rulesBuilt = true;
 }
 
-BoardGridManager::CellRule BoardGridManager::RuleOf(int cell) const
+BoardGridManager::CellRule BoardGridManager::RuleOf(int cell, bool hasSpot) const
 {
     CellRule rule;
-    if (_boardSpotGrid->GetCellValue(cell).IsNone()) {
+    if (!hasSpot) {
         return rule;
     }
     const ColorCell& colors = _colorGrid->GetContent(cell).Content();
@@ -523,15 +520,20 @@ BoardGridManager::CellRule BoardGridManager::RuleOf(int cell) const
     return rule;
 }
 
-void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
-                                     int occupiedTileAmount) const
+void BoardGridManager::FillColorGrid(Framework::Grid<ColorCell>& grid) const
 {
     for (int cell = 0; cell < grid.Size(); ++cell) {
         grid.SetContent(ColorCell(), cell);
     }
-    for (int index = 0; index < occupiedTileAmount; ++index) {
-        const GridPosition& occupied = occupiedPositions[static_cast<std::size_t>(index)];
-        const ColorPrototypeSO* color = _blockGrid->GetCellValue(occupied.FlattedPosition())->GetColor().Get();
+    // The occupied cells in flattened order, read off the layer's cells in place.
+    const std::span<const GridContent<IBlock>> blocks = _blockGrid->GetCells();
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        const IBlock* block = blocks[index].Content().Get();
+        if (block == nullptr) {
+            continue;
+        }
+        const ColorPrototypeSO* color = block->GetColor().Get();
+        const GridPosition occupied = grid.GetPosition(static_cast<int>(index));
         const GridCross cross = grid.GetCross(occupied);
         for (int direction = 0; direction < GridCross::Count(); ++direction) {
             const GridPosition& around = cross[direction];

@@ -4,7 +4,6 @@
 #include "framework/collections/StackCollection.h"
 #include "framework/grid/GridCellTraits.h"
 #include "framework/grid/GridT.h"
-#include "game/board/Block.h"
 #include "game/board/Board.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/IBlock.h"
@@ -47,7 +46,7 @@ class TileController;
 // A block is over a spot when the block's world box, moved to height 0, contains the spot's world
 // position moved to height 0, bounds included: the test is made in the board's plane.
 //
-// Scratch space (the colour grid, the sets of cells, the trial block layer, the search's stack)
+// Scratch space (the colour grid, the sets of cells, the projected cells, the search's stack)
 // is made for the board's size once and reused, and per-call arrays come from the shared array
 // pool, so that the drag preview and CanDropTile allocate nothing once warm. The colour grid and
 // the cell rules drawn from it are kept until the block or spot layer reports a write
@@ -145,10 +144,9 @@ private:
     // Tries every anchor at which all of the tile's blocks lie on the board, in flattened order
     // of the anchor (anchors may lie outside the board, and on cells without a spot). Each
     // placement whose every block lands on a cell that accepts it adds its cells to
-    // _availableCells and to output; with `firstOnly` the walk stops at the first such placement.
-    // Returns the number of cells written.
-    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, std::span<GridPosition> output,
-                              bool firstOnly);
+    // _availableCells; with `firstOnly` the walk stops at the first such placement. Returns the
+    // number of distinct cells added.
+    int AddAvailablePositions(const TileController& tile, TileOrientation orientation, bool firstOnly);
     // Lists the blocks of the tile's shape in that orientation into _shapeBlocks; false when the
     // shape lacks some of the tile's blocks (a block gone, or no shape at all), since such a tile
     // never fits.
@@ -166,11 +164,10 @@ private:
     // Brings the colour grid and the cell rules up to date with the block and spot layers; they
     // are built again only after one of the layers changed.
     void UpdatePlacementRules();
-    // The rule of the cell as the colour grid gives it.
-    CellRule RuleOf(int cell) const;
+    // The rule of the cell as the colour grid gives it; `hasSpot`: a spot stands on the cell.
+    CellRule RuleOf(int cell, bool hasSpot) const;
     // Builds the colour grid from the occupied cells of the block layer.
-    void FillColorGrid(Framework::Grid<ColorCell>& grid, std::span<const GridPosition> occupiedPositions,
-                       int occupiedTileAmount) const;
+    void FillColorGrid(Framework::Grid<ColorCell>& grid) const;
     // The placement rule for one block, shared by the availability search and the drop: the cell
     // holds a spot and no block, and every board block next to it has the block's colour. Reads
     // the cell rules as last updated.
@@ -179,15 +176,21 @@ private:
 
     // Lists every projection of the tile's blocks on the available cells' spots into _projections.
     void CollectProjections(const TileController& tile);
-    // Records the tile's position as the good one, shows the projected colours and fills the
-    // trial layer: the board's blocks plus a virtual block on each projected spot.
+    // Records the tile's position as the good one, shows the projected colours and lists the
+    // projected spots' cells, where the match search sees the held tile's blocks.
     void RecordGoodPosition(const TileController& tile);
     // Lists the spot among the good position's projected spots; false when the list is full.
     bool ListSpot(int cell);
-    // Searches the trial layer and lights the tile and the board blocks of the match it finds.
+    // Searches the block layer with the held tile's blocks on the projected cells (the board as
+    // the drop would leave it) and lights the tile and the board blocks of the match it finds.
     void PreviewMatch(const TileController& tile);
     void ResetLastSelection();
     void ResetGlow(const TileController& tile);
+    // Every board block glows when `showMatch` and the last search's match covers it; none
+    // glows otherwise.
+    void SetBoardGlow(bool showMatch);
+    // Whether the position lies on the board and its cell holds a block.
+    bool HoldsBlock(std::span<const GridContent<IBlock>> blocks, const GridPosition& position) const;
     static void SetTileGlow(const TileController& tile, bool state);
     // The first spot cell in flattened order that the block is over, that accepts it and that no
     // earlier block of the tile has taken; -1 when there is none.
@@ -216,9 +219,9 @@ private:
     std::vector<ShapeBlock> _shapeBlocks;
     CellSet _availableCells;
     std::vector<Projection> _projections;
-    BoardGrid<IBlock> _trialBlockGrid;
-    // The virtual blocks the trial layer holds for the held tile, made once and reassigned.
-    std::vector<std::shared_ptr<Block>> _trialBlocks;
+    // The cells of the good position's projections onto spots, in projection order: where the
+    // preview's match search places the held tile's blocks.
+    std::vector<int> _projectedCells;
     MatchSearch _matchSearch;
 };
 

@@ -14,19 +14,10 @@ CellSet::CellSet(int capacity)
     _members.reserve(static_cast<std::size_t>(capacity));
 }
 
-bool CellSet::Add(int index)
+void CellSet::RejectIndex(int index) const
 {
-    if (index < 0 || index >= Capacity()) {
-        throw std::out_of_range("cell " + std::to_string(index) + " lies outside a set of " +
-                                std::to_string(Capacity()) + " cells");
-    }
-    std::uint8_t& flag = _flags[static_cast<std::size_t>(index)];
-    if (flag != 0) {
-        return false;
-    }
-    flag = 1;
-    _members.push_back(index);
-    return true;
+    throw std::out_of_range("cell " + std::to_string(index) + " lies outside a set of " + std::to_string(Capacity()) +
+                            " cells");
 }
 
 void CellSet::Clear()

@@ -25,13 +25,28 @@ public:
     }
     // Adds the index; false when it was already there. Throws std::out_of_range for an index
     // outside [0, Capacity), leaving the set as it was.
-    bool Add(int index);
+    // Inline: the availability search and the match search add a cell at every step.
+    bool Add(int index)
+    {
+        if (index < 0 || index >= Capacity()) {
+            RejectIndex(index);
+        }
+        std::uint8_t& flag = _flags[static_cast<std::size_t>(index)];
+        if (flag != 0) {
+            return false;
+        }
+        flag = 1;
+        _members.push_back(index);
+        return true;
+    }
     void Clear();
 
     // The members in the order they were added.
     std::span<const int> Members() const { return _members; }
 
 private:
+    [[noreturn]] void RejectIndex(int index) const;
+
     std::vector<std::uint8_t> _flags;
     std::vector<int> _members;
 };

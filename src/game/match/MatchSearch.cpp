@@ -43,16 +43,23 @@ MatchSearch::MatchSearch(int columns, int rows)
 bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITerminal>& terminals,
                        Engine::Ref<ITerminal>& origin)
 {
+    return Find(blockGrid, std::span<const int>(), terminals, origin);
+}
+
+bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, std::span<const int> addedBlocks,
+                       const IBoardGrid<ITerminal>& terminals, Engine::Ref<ITerminal>& origin)
+{
     origin.Reset();
     _found = false;
     _covered.Clear();
     RequireSize(blockGrid.Columns(), blockGrid.Rows(), "block layer");
     RequireSize(terminals.Columns(), terminals.Rows(), "terminal layer");
-    LabelGroups(blockGrid, terminals);
+    LabelGroups(blockGrid, addedBlocks, terminals);
     ListTouchedTerminals();
+    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     for (int index = 0; index < _terminalCount; ++index) {
         const int start = _terminalCells[SearchIndex(index)];
-        const Engine::Ref<ITerminal>& terminal = terminals.GetCellValue(start);
+        const Engine::Ref<ITerminal>& terminal = terminalCells[SearchIndex(start)].Content();
         const Neighbours groups = GroupsAround(start, false);
         if (TouchesCompatible(groups, start, *terminal, terminals)) {
             CoverMatch(groups, start, *terminal, terminals);
@@ -64,16 +71,26 @@ bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITe
     return false;
 }
 
-void MatchSearch::LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid<ITerminal>& terminals)
+void MatchSearch::LabelGroups(const IBoardGrid<IBlock>& blocks, std::span<const int> addedBlocks,
+                              const IBoardGrid<ITerminal>& terminals)
 {
     const int cells = _covered.Capacity();
+    // Each layer read in one call: a call through the layer interface per cell would be most of
+    // the search's time in WebAssembly.
+    const std::span<const GridContent<IBlock>> blockCells = blocks.GetCells();
+    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     _terminalCount = 0;
     for (int cell = 0; cell < cells; ++cell) {
-        _group[SearchIndex(cell)] = blocks.GetCellValue(cell).IsNone() ? NoBlock : Unlabelled;
-        const bool hasTerminal = !terminals.GetCellValue(cell).IsNone();
+        _group[SearchIndex(cell)] = blockCells[SearchIndex(cell)].HasContent() ? Unlabelled : NoBlock;
+        const bool hasTerminal = terminalCells[SearchIndex(cell)].HasContent();
         _hasTerminal[SearchIndex(cell)] = hasTerminal ? 1 : 0;
         if (hasTerminal) {
             _terminalCells[SearchIndex(_terminalCount++)] = cell;
+        }
+    }
+    for (const int cell : addedBlocks) {
+        if (cell >= 0 && cell < cells) {
+            _group[SearchIndex(cell)] = Unlabelled;
         }
     }
     _groupCount = 0;
@@ -91,8 +108,7 @@ void MatchSearch::FloodGroup(int first, int group)
     _stack[SearchIndex(top++)] = first;
     while (top > 0) {
         const int cell = _stack[SearchIndex(--top)];
-        for (int direction = 0; direction < 4; ++direction) {
-            const int next = Neighbour(cell, direction);
+        for (const int next : NeighboursOf(cell)) {
             if (next >= 0 && _group[SearchIndex(next)] == Unlabelled) {
                 _group[SearchIndex(next)] = group;
                 _stack[SearchIndex(top++)] = next;
@@ -135,8 +151,7 @@ void MatchSearch::ListTouchedTerminals()
 MatchSearch::Neighbours MatchSearch::GroupsAround(int cell, bool withoutTerminal) const
 {
     Neighbours around;
-    for (int direction = 0; direction < 4; ++direction) {
-        const int next = Neighbour(cell, direction);
+    for (const int next : NeighboursOf(cell)) {
         if (next < 0 || _group[SearchIndex(next)] == NoBlock || (withoutTerminal && _hasTerminal[SearchIndex(next)] != 0)) {
             continue;
         }
@@ -152,11 +167,12 @@ MatchSearch::Neighbours MatchSearch::GroupsAround(int cell, bool withoutTerminal
 bool MatchSearch::TouchesCompatible(const Neighbours& groups, int start, const ITerminal& origin,
                                     const IBoardGrid<ITerminal>& terminals) const
 {
+    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     for (int at = 0; at < groups.count; ++at) {
         const int group = groups.groups[SearchIndex(at)];
         for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
             const int cell = _touched[SearchIndex(index)];
-            const ITerminal* other = terminals.GetCellValue(cell).Get();
+            const ITerminal* other = terminalCells[SearchIndex(cell)].Content().Get();
             if (cell != start && other != &origin && origin.IsCompatible(*other)) {
                 return true;
             }
@@ -170,8 +186,7 @@ void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITermina
 {
     _covered.Add(start);
     // The groups' blocks, reached from the start's neighbours without passing the start again.
-    for (int direction = 0; direction < 4; ++direction) {
-        const int first = Neighbour(start, direction);
+    for (const int first : NeighboursOf(start)) {
         if (first < 0 || _group[SearchIndex(first)] == NoBlock || !_covered.Add(first)) {
             continue;
         }
@@ -179,39 +194,31 @@ void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITermina
         _stack[SearchIndex(top++)] = first;
         while (top > 0) {
             const int cell = _stack[SearchIndex(--top)];
-            for (int next = 0; next < 4; ++next) {
-                const int around = Neighbour(cell, next);
+            for (const int around : NeighboursOf(cell)) {
                 if (around >= 0 && _group[SearchIndex(around)] != NoBlock && _covered.Add(around)) {
                     _stack[SearchIndex(top++)] = around;
                 }
             }
         }
     }
+    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     for (int at = 0; at < groups.count; ++at) {
         const int group = groups.groups[SearchIndex(at)];
         for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
             const int cell = _touched[SearchIndex(index)];
-            if (cell != start && terminals.GetCellValue(cell).Get() != &origin) {
+            if (cell != start && terminalCells[SearchIndex(cell)].Content().Get() != &origin) {
                 _covered.Add(cell);
             }
         }
     }
 }
 
-int MatchSearch::Neighbour(int cell, int direction) const
+std::array<int, 4> MatchSearch::NeighboursOf(int cell) const
 {
+    // One division per cell: the rows above and below follow from the index alone.
     const int x = cell % _columns;
-    const int y = cell / _columns;
-    switch (direction) {
-    case 0:
-        return y + 1 < _rows ? cell + _columns : -1;
-    case 1:
-        return x + 1 < _columns ? cell + 1 : -1;
-    case 2:
-        return y > 0 ? cell - _columns : -1;
-    default:
-        return x > 0 ? cell - 1 : -1;
-    }
+    return {cell + _columns < _covered.Capacity() ? cell + _columns : -1, x + 1 < _columns ? cell + 1 : -1,
+            cell >= _columns ? cell - _columns : -1, x > 0 ? cell - 1 : -1};
 }
 
 void MatchSearch::RequireSize(int columns, int rows, const char* layer) const
@@ -232,28 +239,35 @@ std::shared_ptr<MatchCollection> MatchSearch::BuildCollection(const Engine::Ref<
     if (!_found) {
         return collection;
     }
+    RequireSize(boardBlocks.Columns(), boardBlocks.Rows(), "block layer");
+    RequireSize(terminals.Columns(), terminals.Rows(), "terminal layer");
+    RequireSize(containers.Columns(), containers.Rows(), "collectable-container layer");
     _ordered.assign(_covered.Members().begin(), _covered.Members().end());
     std::sort(_ordered.begin(), _ordered.end());
     // Counted first, so that each layer is made once at the size of what it lists.
+    const std::span<const GridContent<IBlock>> blockCells = boardBlocks.GetCells();
+    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
+    const std::span<const GridContent<ICollectableContainer>> containerCells = containers.GetCells();
     int blocks = 0;
     int terminalsCovered = 0;
     int containersCovered = 0;
     for (const int index : _ordered) {
-        blocks += boardBlocks.GetCellValue(index).IsNone() ? 0 : 1;
-        terminalsCovered += terminals.GetCellValue(index).IsNone() ? 0 : 1;
-        containersCovered += containers.GetCellValue(index).IsNone() ? 0 : 1;
+        blocks += blockCells[SearchIndex(index)].HasContent() ? 1 : 0;
+        terminalsCovered += terminalCells[SearchIndex(index)].HasContent() ? 1 : 0;
+        containersCovered += containerCells[SearchIndex(index)].HasContent() ? 1 : 0;
     }
     collection->GetBlockLayer().Reserve(blocks);
     collection->GetTerminalLayer().Reserve(terminalsCovered);
     collection->GetCollectableLayer().Reserve(containersCovered);
     for (const int index : _ordered) {
-        if (const Engine::Ref<IBlock>& block = boardBlocks.GetCellValue(index); !block.IsNone()) {
+        if (const Engine::Ref<IBlock>& block = blockCells[SearchIndex(index)].Content(); !block.IsNone()) {
             collection->GetBlockLayer().SetContent(block, index);
         }
-        if (const Engine::Ref<ITerminal>& terminal = terminals.GetCellValue(index); !terminal.IsNone()) {
+        if (const Engine::Ref<ITerminal>& terminal = terminalCells[SearchIndex(index)].Content(); !terminal.IsNone()) {
             collection->GetTerminalLayer().SetContent(terminal, index);
         }
-        if (const Engine::Ref<ICollectableContainer>& container = containers.GetCellValue(index); !container.IsNone()) {
+        if (const Engine::Ref<ICollectableContainer>& container = containerCells[SearchIndex(index)].Content();
+            !container.IsNone()) {
             collection->GetCollectableLayer().SetContent(container, index);
         }
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Tarnwick::Game {
@@ -41,13 +42,19 @@ public:
     // start terminal when a match is found; otherwise false and `origin` none.
     bool Find(const IBoardGrid<IBlock>& blockGrid, const IBoardGrid<ITerminal>& terminals,
               Engine::Ref<ITerminal>& origin);
+    // The same search on the block layer as if each of the `addedBlocks` cells held a block too
+    // (the held tile's blocks in the drag preview), without a copy of the layer. Cells outside
+    // the board are ignored.
+    bool Find(const IBoardGrid<IBlock>& blockGrid, std::span<const int> addedBlocks,
+              const IBoardGrid<ITerminal>& terminals, Engine::Ref<ITerminal>& origin);
 
     // Whether the match last found covers the cell; false for every cell when none was found.
     bool Covers(int index) const { return _found && _covered.Contains(index); }
 
     // The collection of the match last found, with origin `origin`, taken from the board's own
     // layers: the board's blocks, terminals and containers on the cells the match covers, in
-    // board order. The held tile's blocks of a trial copy never appear in it.
+    // board order. The held tile's blocks of a drag preview never appear in it. Every layer must
+    // have the search's size (std::invalid_argument otherwise).
     std::shared_ptr<MatchCollection> BuildCollection(const Engine::Ref<ITerminal>& origin,
                                                      const IBoardGrid<IBlock>& boardBlocks,
                                                      const IBoardGrid<ITerminal>& terminals,
@@ -62,7 +69,8 @@ private:
 
     // Reads both layers once: which cells hold a block or a terminal, the terminal cells in
     // flattened order, and the label of each block's connected group.
-    void LabelGroups(const IBoardGrid<IBlock>& blocks, const IBoardGrid<ITerminal>& terminals);
+    void LabelGroups(const IBoardGrid<IBlock>& blocks, std::span<const int> addedBlocks,
+                     const IBoardGrid<ITerminal>& terminals);
     // Gives every block of the group of `first` the label `group`.
     void FloodGroup(int first, int group);
     // For each group, the terminal cells it touches, in board order.
@@ -76,7 +84,8 @@ private:
     // Lists the cells of the match from the start cell: the start, the groups' blocks and the
     // terminals they touch (the start terminal aside).
     void CoverMatch(const Neighbours& groups, int start, const ITerminal& origin, const IBoardGrid<ITerminal>& terminals);
-    int Neighbour(int cell, int direction) const;
+    // The cell's neighbours up, right, down and left, -1 for each that lies off the board.
+    std::array<int, 4> NeighboursOf(int cell) const;
     void RequireSize(int columns, int rows, const char* layer) const;
 
     static constexpr int NoBlock = -1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace Tarnwick::Game {
@@ -19,6 +20,26 @@ protected:
         terminal->SetConnectionType(connection);
         return *terminal;
     }
+};
+
+// A terminal of another class than BoardTerminal, at a place of its own: a board terminal reads
+// such a one through the interface only.
+class OtherKindOfTerminal final : public ITerminal {
+public:
+    OtherKindOfTerminal(Connection connection, const glm::vec3& position) : _connection(connection), _position(position) {}
+
+    glm::vec3 GetWorldPosition() const override { return _position; }
+    void SetWorldPosition(const glm::vec3& position) override { _position = position; }
+    Engine::Transform& GetTransform() const override { throw std::logic_error("this terminal has no transform"); }
+    std::int32_t GetId() const override { return 0; }
+    Connection GetConnectionType() const override { return _connection; }
+    void SetConnectionType(Connection connection) override { _connection = connection; }
+    void SetConnectState(bool) override {}
+    bool IsCompatible(const ITerminal&) const override { return false; }
+
+private:
+    Connection _connection;
+    glm::vec3 _position;
 };
 
 struct CompatibilityCase {
@@ -52,6 +73,8 @@ TEST_F(BoardTerminalTest, CompatibleTerminalsShareTheTypeAndLieFartherApartAlong
         BoardTerminal& second = NewTerminal(test.second, test.secondPosition);
         EXPECT_EQ(first.IsCompatible(second), test.compatible);
         EXPECT_EQ(second.IsCompatible(first), test.compatible);
+        const OtherKindOfTerminal standIn(test.second, test.secondPosition);
+        EXPECT_EQ(first.IsCompatible(standIn), test.compatible) << "against a terminal of another class";
     }
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tarnwick::Game {
 namespace {
@@ -156,6 +157,55 @@ TEST(MatchSearchDifferentialTest, FindsTheSameMatchAsTheWalkFromEveryTerminalOnR
     // Both outcomes are well represented, so the comparison says something about each.
     EXPECT_GT(matches, Boards / 4);
     EXPECT_LT(matches, 2 * Boards - Boards / 4);
+}
+
+// The search with blocks added on some cells (the drag preview's) against the same search of a
+// copy of the block layer that holds blocks there, on random boards; cells off the board among
+// the added ones change nothing.
+TEST(MatchSearchDifferentialTest, AddedBlocksSearchAsACopyOfTheLayerHoldingThem)
+{
+    std::mt19937 random(20270101);
+    std::uniform_int_distribution<int> side(1, 12);
+    std::uniform_real_distribution<double> density(0.2, 0.9);
+    int matches = 0;
+    int changed = 0;
+    constexpr int Boards = 1500;
+    for (int round = 0; round < Boards; ++round) {
+        const int columns = side(random);
+        const int rows = side(random);
+        DifferentialBoard board(random, columns, rows, density(random));
+        std::uniform_int_distribution<int> cell(0, board.blocks.Size() - 1);
+        std::vector<int> added{-1, board.blocks.Size()};
+        BoardGrid<IBlock> copy(columns, rows);
+        for (int index = 0; index < board.blocks.Size(); ++index) {
+            copy.SetCellValue(index, board.blocks.GetCellValue(index));
+        }
+        for (int count = std::uniform_int_distribution<int>(1, 4)(random); count > 0; --count) {
+            const int at = cell(random);
+            added.push_back(at);
+            copy.SetCellValue(at, Testing::TestBlock::Make(at));
+        }
+        MatchSearch withAdded(columns, rows);
+        MatchSearch onCopy(columns, rows);
+        MatchSearch onBoard(columns, rows);
+        Engine::Ref<ITerminal> addedOrigin;
+        Engine::Ref<ITerminal> copyOrigin;
+        Engine::Ref<ITerminal> boardOrigin;
+        const bool found = withAdded.Find(board.blocks, added, board.terminals, addedOrigin);
+        const bool expected = onCopy.Find(copy, board.terminals, copyOrigin);
+        const bool onBoardAlone = onBoard.Find(board.blocks, board.terminals, boardOrigin);
+        const std::string what = "board " + std::to_string(round);
+        ASSERT_EQ(found, expected) << what;
+        EXPECT_EQ(addedOrigin.Get(), copyOrigin.Get()) << what;
+        for (int index = 0; index < board.blocks.Size(); ++index) {
+            ASSERT_EQ(withAdded.Covers(index), onCopy.Covers(index)) << what << " cell " << index;
+        }
+        matches += found ? 1 : 0;
+        changed += found != onBoardAlone || addedOrigin.Get() != boardOrigin.Get() ? 1 : 0;
+    }
+    // Matches are common, and the added blocks often decide the outcome.
+    EXPECT_GT(matches, Boards / 4);
+    EXPECT_GT(changed, Boards / 20);
 }
 
 } // namespace
