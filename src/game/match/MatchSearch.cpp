@@ -61,8 +61,8 @@ bool MatchSearch::Find(const IBoardGrid<IBlock>& blockGrid, std::span<const int>
         const int start = _terminalCells[SearchIndex(index)];
         const Engine::Ref<ITerminal>& terminal = terminalCells[SearchIndex(start)].Content();
         const Neighbours groups = GroupsAround(start, false);
-        if (TouchesCompatible(groups, start, *terminal, terminals)) {
-            CoverMatch(groups, start, *terminal, terminals);
+        if (TouchesCompatible(groups, start, *terminal, terminalCells)) {
+            CoverMatch(groups, start, *terminal, terminalCells);
             origin = terminal;
             _found = true;
             return true;
@@ -165,9 +165,8 @@ MatchSearch::Neighbours MatchSearch::GroupsAround(int cell, bool withoutTerminal
 }
 
 bool MatchSearch::TouchesCompatible(const Neighbours& groups, int start, const ITerminal& origin,
-                                    const IBoardGrid<ITerminal>& terminals) const
+                                    std::span<const GridContent<ITerminal>> terminalCells) const
 {
-    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     for (int at = 0; at < groups.count; ++at) {
         const int group = groups.groups[SearchIndex(at)];
         for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {
@@ -182,7 +181,7 @@ bool MatchSearch::TouchesCompatible(const Neighbours& groups, int start, const I
 }
 
 void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITerminal& origin,
-                             const IBoardGrid<ITerminal>& terminals)
+                             std::span<const GridContent<ITerminal>> terminalCells)
 {
     _covered.Add(start);
     // The groups' blocks, reached from the start's neighbours without passing the start again.
@@ -201,7 +200,6 @@ void MatchSearch::CoverMatch(const Neighbours& groups, int start, const ITermina
             }
         }
     }
-    const std::span<const GridContent<ITerminal>> terminalCells = terminals.GetCells();
     for (int at = 0; at < groups.count; ++at) {
         const int group = groups.groups[SearchIndex(at)];
         for (int index = _touchStart[SearchIndex(group)]; index < _touchStart[SearchIndex(group + 1)]; ++index) {

@@ -80,10 +80,11 @@ private:
     Neighbours GroupsAround(int cell, bool withoutTerminal) const;
     // Whether a group next to the start cell touches a terminal compatible with the start one.
     bool TouchesCompatible(const Neighbours& groups, int start, const ITerminal& origin,
-                           const IBoardGrid<ITerminal>& terminals) const;
+                           std::span<const GridContent<ITerminal>> terminalCells) const;
     // Lists the cells of the match from the start cell: the start, the groups' blocks and the
     // terminals they touch (the start terminal aside).
-    void CoverMatch(const Neighbours& groups, int start, const ITerminal& origin, const IBoardGrid<ITerminal>& terminals);
+    void CoverMatch(const Neighbours& groups, int start, const ITerminal& origin,
+                    std::span<const GridContent<ITerminal>> terminalCells);
     // The cell's neighbours up, right, down and left, -1 for each that lies off the board.
     std::array<int, 4> NeighboursOf(int cell) const;
     void RequireSize(int columns, int rows, const char* layer) const;
